@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in an optimised tree and runs each one (or those named).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="$here/build-bench"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTVL_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)"
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+    for f in "$here"/bench/bench_*.cpp; do [ -e "$f" ] && names+=("$(basename "$f" .cpp)"); done
+fi
+for n in "${names[@]}"; do
+    echo "== $n"
+    "$build/$n"
+done
