@@ -1,0 +1,94 @@
+// The indicator interface and the small value types of its parameters.
+#pragma once
+
+#include "corv_alloc.h"
+#include "ct_atom.h"
+#include "ct_defs.h"
+#include "ct_drawable.h"
+#include "ct_object.h"
+#include "ct_series.h"
+
+#include <cstdint>
+
+#include <wx/string.h>
+
+class CtCalculator;
+
+/// The tag of a CtValue; indicator parameters use only eInt32 and eDouble.
+enum CtValueType {
+    eInt32 = 0,
+    eUInt32 = 1,
+    eInt64 = 2,
+    eUInt64 = 3,
+    eFloat = 4,
+    eDouble = 5
+};
+
+/// A tagged 8-byte value; only the member named by type is meaningful.
+struct CtValue {
+    std::int32_t type;
+    union {
+        std::int32_t i32;
+        std::uint32_t u32;
+        std::int64_t i64;
+        std::uint64_t u64;
+        float f;
+        double d;
+    } value;
+};
+
+/// One optional parameter: display name (also its XML key), hint and value.
+struct CtOptParam {
+    CtAtom name;
+    wxString description;
+    CtValue value;
+};
+
+/// Where a new instance of an indicator goes on a chart.
+enum CtZoneType {
+    eMainZone = 1,
+    eVolumeZone = 2,
+    eIndicatorZone = 3
+};
+
+typedef Corv_vector<CtObjectSmartPtr<CtDrawable>> CtDrawableVector;
+
+/// An indicator: name, group, inputs, parameters, outputs, calculation and its drawables.
+/// Shared through CtObjectSmartPtr; prototypes live in the registry, charts work on clones.
+class CT_API CtIndicator : public CtObject {
+public:
+    /// A new copy (count 0); flag 1 copies the current parameters, flag 2 the drawables.
+    virtual CtIndicator* clone(int flags) const = 0;
+    /// The name, the registry key ("SMA", "PRICE").
+    virtual CtAtom getName() const = 0;
+    /// The group shown as a page of the selection dialog.
+    virtual CtAtom getGroup() const = 0;
+    /// One-line description.
+    virtual const wxString& getDisplayText() const = 0;
+    /// Placement of a new instance (a CtZoneType).
+    virtual int getZoneType() const = 0;
+    /// The series kinds the calculation reads, in order.
+    virtual const Corv_vector<int>& getInputs() const = 0;
+    /// The optional parameters with their default values.
+    virtual const Corv_vector<CtOptParam>& getOptParamInfos() const = 0;
+    /// The current parameter values, same order as the infos.
+    virtual const Corv_vector<CtOptParam>& getOptParams() const = 0;
+    /// Sets one current parameter: 54 bad index, 53 wrong value type, else 0.
+    virtual int setOptParam(unsigned index, const CtValue& value) = 0;
+    /// One name per output.
+    virtual const Corv_vector<CtAtom>& getOutputNames() const = 0;
+    /// Fills each output buffer from the inputs and sets each output's first bar and offset.
+    virtual int calculate(const Corv_vector<CtSeries>& inputs, Corv_vector<CtSeries>& outputs) const = 0;
+    /// A new set of drawables showing the outputs, bound to this indicator.
+    virtual CtDrawableVector createDefaultDrawables() = 0;
+    /// The drawables; an empty list is first filled with the defaults when createDefaults is set.
+    virtual const CtDrawableVector& getDrawables(bool createDefaults) = 0;
+    /// Replaces the drawables; 0.
+    virtual int setDrawables(const CtDrawableVector& drawables) = 0;
+    /// Lets the user edit it (flag 1 parameters, flag 2 graphics); true when accepted.
+    virtual bool configure(int flags) = 0;
+
+protected:
+    CtIndicator() = default;
+    CtIndicator(const CtIndicator& other) : CtObject(other) {}
+};
