@@ -8,7 +8,15 @@
 
 namespace {
 
-typedef std::map<CtAtom, CtObjectSmartPtr<const CtDataProvider>, std::less<CtAtom>,
+// Atoms order by id (the order in which their texts were first interned).
+struct AtomLess {
+    bool operator()(const CtAtom& a, const CtAtom& b) const
+    {
+        return static_cast<unsigned>(a) < static_cast<unsigned>(b);
+    }
+};
+
+typedef std::map<CtAtom, CtObjectSmartPtr<const CtDataProvider>, AtomLess,
                  Corv_allocator<std::pair<const CtAtom, CtObjectSmartPtr<const CtDataProvider>>>>
     ProviderMap;
 
