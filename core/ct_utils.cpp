@@ -1,6 +1,9 @@
 #include "ct_utils.h"
 
+#include <cstdlib>
 #include <ctime>
+#include <mutex>
+#include <string>
 
 namespace {
 
@@ -22,24 +25,46 @@ int daysInMonth(int y, int m)
     return m == 2 && isLeap(y) ? 29 : kDays[m - 1];
 }
 
-// Local midnight of the date plus the standard offset. Years far outside what mktime can
-// represent fall back to UTC midnight, which is what the rule gives without daylight saving.
-int64 stampUnchecked(int y, int m, int d)
+// UTC offset (seconds east) in force at the instant t; 0 when the C library cannot tell.
+long offsetAt(int64 t)
 {
-    if (y >= 1 && y <= 99999) {
-        std::tm tm{};
-        tm.tm_year = y - 1900;
-        tm.tm_mon = m - 1;
-        tm.tm_mday = d;
-        tm.tm_isdst = -1;
-        std::time_t t = std::mktime(&tm);
-        // mktime answers -1 both for failure and for 23:59:59 on 31 Dec 1969; a midnight
-        // is never that second, so -1 here is always a failure.
-        if (t != static_cast<std::time_t>(-1))
-            return static_cast<int64>(t) * 1000 + static_cast<int64>(CtUtils::standardOffsetSeconds()) * 1000;
-    }
-    return CtUtils::daysFromCivil(y, m, d) * kMsPerDay;
+    std::time_t tt = static_cast<std::time_t>(t);
+    std::tm parts;
+    if (!localtime_r(&tt, &parts))
+        return 0;
+    return parts.tm_gmtoff;
 }
+
+// First instant of the local day, in seconds. Done with localtime_r rather than mktime:
+// where the clock falls back across midnight the midnight happens twice, and glibc's mktime
+// picks one by a hint left from its previous call, so the same date could get two stamps.
+// Here the earlier midnight wins; where the clock jumps over midnight the day starts at the
+// jump.
+int64 localDayStart(int y, int m, int d)
+{
+    const int64 asUtc = CtUtils::daysFromCivil(y, m, d) * 86400;
+    const long before = offsetAt(asUtc - 86400);
+    const long after = offsetAt(asUtc + 86400);
+    bool found = false;
+    int64 best = 0;
+    for (long o : {before, after}) {
+        const int64 t = asUtc - o;
+        if (offsetAt(t) == o && (!found || t < best)) {
+            best = t;
+            found = true;
+        }
+    }
+    return found ? best : asUtc - before;
+}
+
+// Local midnight of the date plus the standard offset, in ms. The caller has refreshed the
+// zone (standardOffsetSeconds runs tzset, which costs a stat of the zone file each time).
+int64 stampUnchecked(int y, int m, int d, long standardOffset)
+{
+    return (localDayStart(y, m, d) + standardOffset) * 1000;
+}
+
+int64 stampUnchecked(int y, int m, int d) { return stampUnchecked(y, m, d, CtUtils::standardOffsetSeconds()); }
 
 } // namespace
 
@@ -89,9 +114,23 @@ bool isValidDate(int year, int month, int day)
 
 long standardOffsetSeconds()
 {
-    // tzset refreshes `timezone` (seconds west, standard time) when TZ has changed.
-    tzset();
-    return -static_cast<long>(timezone);
+    // tzset refreshes `timezone` (seconds west, standard time), but glibc stats the zone file
+    // on every call; grouping and axis labels ask for every bar, so it only runs when TZ
+    // has changed since the last time.
+    static std::mutex lock;
+    static bool known = false;
+    static std::string lastTz;
+    static long offset = 0;
+    std::lock_guard<std::mutex> guard(lock);
+    const char* tz = std::getenv("TZ");
+    const std::string now = tz ? std::string(1, '=') + tz : std::string();
+    if (!known || now != lastTz) {
+        tzset();
+        offset = -static_cast<long>(timezone);
+        lastTz = now;
+        known = true;
+    }
+    return offset;
 }
 
 int64 dailyTimestamp(int year, int month, int day)
@@ -133,3 +172,30 @@ int64 alignDate(const int64& ms, Ct::CtPeriod p)
 }
 
 } // namespace CtUtils
+
+int64 CtDayStamper::stamp(int year, int month, int day)
+{
+    if (!CtUtils::isValidDate(year, month, day))
+        return 0;
+    if (year != cachedYear || month != cachedMonth) {
+        // A month whose midnights have one UTC offset at its start, middle and end is taken
+        // as having no change of daylight saving inside it; only the months with a change
+        // (two a year in most zones) are computed day by day.
+        if (!haveZone) {
+            standardOffset = CtUtils::standardOffsetSeconds();
+            haveZone = true;
+        }
+        auto shiftOf = [this](int y, int m, int d) {
+            return stampUnchecked(y, m, d, standardOffset) - CtUtils::daysFromCivil(y, m, d) * kMsPerDay;
+        };
+        const int ny = month == 12 ? year + 1 : year;
+        const int nm = month == 12 ? 1 : month + 1;
+        shift = shiftOf(year, month, 1);
+        uniform = shiftOf(year, month, 15) == shift && shiftOf(ny, nm, 1) == shift;
+        cachedYear = year;
+        cachedMonth = month;
+    }
+    if (!uniform)
+        return stampUnchecked(year, month, day, standardOffset);
+    return CtUtils::daysFromCivil(year, month, day) * kMsPerDay + shift;
+}

@@ -57,3 +57,20 @@ CT_API int64 daysFromCivil(int year, int month, int day);
 CT_API CtCalendarDate civilFromDays(int64 days);
 
 } // namespace CtUtils
+
+/// Daily stamps for a run of dates (a file of bars) at the cost of a few zone look-ups per
+/// month instead of one per date. Meant for one operation: it does not notice a change of
+/// the time zone while it lives.
+class CT_API CtDayStamper {
+public:
+    /// Same result as CtUtils::dailyTimestamp.
+    int64 stamp(int year, int month, int day);
+
+private:
+    bool haveZone = false;
+    long standardOffset = 0;
+    int cachedYear = 0;
+    int cachedMonth = 0;
+    bool uniform = false;
+    int64 shift = 0; ///< stamp minus UTC midnight, the same for every day of a uniform month
+};

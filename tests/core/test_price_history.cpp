@@ -468,3 +468,21 @@ TEST(PriceHistory, CopiesAreNewObjects)
     CtPriceHistory empty(Ct::eSpot, Ct::eDaily);
     EXPECT_EQ(empty.clone(), nullptr);
 }
+
+TEST(PriceHistory, DayStamperAgreesWithDailyTimestamp)
+{
+    // Havana and Santiago change the clock at midnight, where local midnight may not exist.
+    for (const char* zone : {"UTC", "Europe/Berlin", "America/New_York", "America/Havana", "America/Santiago",
+                             "Australia/Lord_Howe"}) {
+        tvltest::ScopedTimeZone tz(zone);
+        CtDayStamper stamper;
+        for (int64 n = CtUtils::daysFromCivil(2019, 12, 1); n <= CtUtils::daysFromCivil(2025, 1, 31); ++n) {
+            const CtCalendarDate d = CtUtils::civilFromDays(n);
+            const int64 expected = CtUtils::dailyTimestamp(d);
+            ASSERT_EQ(stamper.stamp(d.year, d.month, d.day), expected)
+                << zone << " " << d.year << "-" << d.month << "-" << d.day;
+            ASSERT_EQ(CtUtils::barDate(expected), d) << zone << " " << d.year << "-" << d.month << "-" << d.day;
+        }
+        EXPECT_EQ(stamper.stamp(2024, 2, 30), 0);
+    }
+}
