@@ -22,3 +22,6 @@
 #include "ct_data_change.h"
 #include "ct_series.h"
 #include "ct_calculator.h"
+#include "wx_config_ex.h"
+#include "ct_cab.h"
+#include "ct_indicator_registry.h"

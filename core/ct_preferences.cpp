@@ -1,0 +1,79 @@
+#include "ct_preferences.h"
+
+#include "ct_template.h"
+
+#include <wx/config.h>
+#include <wx/filename.h>
+
+#include <algorithm>
+
+bool showTooltip = true;
+bool showLegends = true;
+wxString defaultTemplateFileName;
+bool useDefaultTemplate = true;
+long priceObjType = 3;
+long mainZoneHeight = 300;
+long volmZoneHeight = 100;
+long indcZoneHeight = 75;
+
+CtObjectSmartPtr<CtTemplate> gDefaultTemplate;
+
+namespace {
+
+const char* const kGroup = "/global";
+
+// A hand-edited or damaged store must not give charts a style that does not exist or a zone
+// that cannot be drawn; out-of-range values are pulled to the nearest valid one.
+void readClamped(wxConfigBase* config, const char* key, long& value, long lo, long hi)
+{
+    config->Read(key, &value, value);
+    value = std::clamp(value, lo, hi);
+}
+
+} // namespace
+
+void setDefaultTemplate(CtTemplate* t)
+{
+    gDefaultTemplate = t;
+}
+
+void readGlobalVars(wxConfigBase* config)
+{
+    if (!config)
+        return;
+    const wxString saved = config->GetPath();
+    config->SetPath(kGroup);
+    config->Read("showTooltip", &showTooltip, showTooltip);
+    config->Read("showLegends", &showLegends, showLegends);
+    config->Read("defaultTemplateFileName", &defaultTemplateFileName, defaultTemplateFileName);
+    if (!defaultTemplateFileName.empty()) {
+        // The template becomes the default before it loads: a file that fails to load leaves
+        // an empty default template, as the preferences page does.
+        CtTemplate* t = new CtTemplate;
+        setDefaultTemplate(t);
+        t->loadFromFile(wxFileName(defaultTemplateFileName));
+    }
+    config->Read("useDefaultTemplate", &useDefaultTemplate, useDefaultTemplate);
+    readClamped(config, "priceObjType", priceObjType, kMinPriceObjType, kMaxPriceObjType);
+    readClamped(config, "mainZoneHeight", mainZoneHeight, kMinZoneHeight, kMaxZoneHeight);
+    readClamped(config, "volmZoneHeight", volmZoneHeight, kMinZoneHeight, kMaxZoneHeight);
+    readClamped(config, "indcZoneHeight", indcZoneHeight, kMinZoneHeight, kMaxZoneHeight);
+    config->SetPath(saved);
+}
+
+void writeGlobalVars(wxConfigBase* config)
+{
+    if (!config)
+        return;
+    const wxString saved = config->GetPath();
+    config->SetPath(kGroup);
+    config->Write("showTooltip", showTooltip);
+    config->Write("showLegends", showLegends);
+    config->Write("defaultTemplateFileName", defaultTemplateFileName);
+    config->Write("useDefaultTemplate", useDefaultTemplate);
+    config->Write("priceObjType", priceObjType);
+    config->Write("mainZoneHeight", mainZoneHeight);
+    config->Write("volmZoneHeight", volmZoneHeight);
+    config->Write("indcZoneHeight", indcZoneHeight);
+    config->SetPath(saved);
+}

@@ -1,0 +1,43 @@
+// Program-wide preferences, kept in the configuration group "/global/" between runs.
+#pragma once
+
+#include "ct_defs.h"
+#include "ct_object.h"
+
+#include <wx/string.h>
+
+class CtTemplate;
+class wxConfigBase;
+
+/// Charts show tooltips (key "showTooltip", default true).
+extern CT_API bool showTooltip;
+/// New charts draw legends (key "showLegends", default true).
+extern CT_API bool showLegends;
+/// Full path of the default template file, empty for none (key "defaultTemplateFileName").
+extern CT_API wxString defaultTemplateFileName;
+/// New charts get the default template's indicators (key "useDefaultTemplate", default true).
+extern CT_API bool useDefaultTemplate;
+/// Price style of new charts: 1 line, 2 bar, 3 candle (key "priceObjType", default 3).
+extern CT_API long priceObjType;
+/// Main zone height of new charts in pixels (key "mainZoneHeight", default 300).
+extern CT_API long mainZoneHeight;
+/// Volume zone height of new charts in pixels (key "volmZoneHeight", default 100).
+extern CT_API long volmZoneHeight;
+/// Height of new indicator zones in pixels (key "indcZoneHeight", default 75).
+extern CT_API long indcZoneHeight;
+
+/// The program-wide default template; null when none is loaded.
+extern CT_API CtObjectSmartPtr<CtTemplate> gDefaultTemplate;
+
+/// The range that stored price styles are brought into.
+constexpr long kMinPriceObjType = 1, kMaxPriceObjType = 3;
+/// The range that stored zone heights are brought into (that of the preferences page).
+constexpr long kMinZoneHeight = 1, kMaxZoneHeight = 99999999;
+
+/// Releases the current default template and holds t (which may be null).
+CT_API void setDefaultTemplate(CtTemplate* t);
+/// Reads the preferences from "/global/", each falling back to its current value, and loads
+/// the default template they name; the store's path is kept.
+CT_API void readGlobalVars(wxConfigBase* config);
+/// Writes the preferences (not the template itself) to "/global/"; the store's path is kept.
+CT_API void writeGlobalVars(wxConfigBase* config);
