@@ -34,33 +34,26 @@ private:
     wxString old;
 };
 
-bool isType(wxConfigBase* store, const wxString& key, wxConfigBase::EntryType type)
+// Colours are read field by field: a text the toolkit cannot parse keeps the field's default
+// instead of an invalid colour that would paint nothing.
+void readColor(wxConfigBase* store, const wxString& key, const wxColour& def, wxColour& out)
 {
-    return store->HasEntry(key) && store->GetEntryType(key) == type;
+    readConfigColor(def, key, out, store);
+    if (!out.IsOk())
+        out = def;
 }
 
-bool readTypedLong(wxConfigBase* store, const wxString& key, long& out)
+// Fonts keep a point size that a chart can lay out; a hand-edited 0 or 5000 is clamped.
+wxFont readFont(wxConfigBase* store, const wxString& key, const wxFont& def)
 {
-    return isType(store, key, wxConfigBase::Type_Integer) && store->Read(key, &out);
-}
-
-wxString colourText(const wxColour& c)
-{
-    return c.IsOk() ? c.GetAsString(wxC2S_NAME | wxC2S_CSS_SYNTAX) : wxString();
-}
-
-bool validFamily(long v) { return v >= wxFONTFAMILY_DEFAULT && v < wxFONTFAMILY_MAX; }
-bool validStyle(long v) { return v == wxFONTSTYLE_NORMAL || v == wxFONTSTYLE_ITALIC || v == wxFONTSTYLE_SLANT; }
-// The toolkit asserts on weights that are neither its legacy codes nor a multiple of 100 up to 1000.
-bool validWeight(long v)
-{
-    return (v >= 90 && v <= 92) || (v >= 100 && v <= 1000 && v % 100 == 0);
-}
-bool validPenStyle(long v)
-{
-    // Stipple styles need a bitmap the store cannot hold; they are not accepted.
-    return (v >= wxPENSTYLE_SOLID && v <= wxPENSTYLE_TRANSPARENT && v != wxPENSTYLE_USER_DASH) ||
-           (v >= wxPENSTYLE_FIRST_HATCH && v <= wxPENSTYLE_LAST_HATCH);
+    wxFont font = readConfigFont(def, store, key);
+    if (font.IsOk()) {
+        const int size = font.GetPointSize();
+        const int clamped = std::clamp(size, kCtMinFontSize, kCtMaxFontSize);
+        if (size != clamped)
+            font.SetPointSize(clamped);
+    }
+    return font;
 }
 
 void readInt(wxConfigBase* store, const wxString& key, int def, int& out)
@@ -129,98 +122,6 @@ void buildAxisDefaults(CtAxisConfiguration& c)
 
 } // namespace
 
-void readConfigColor(const wxColour& def, const wxString& key, wxColour& out, wxConfigBase* store)
-{
-    wxString text;
-    if (store)
-        store->Read(key, &text, colourText(def));
-    else
-        text = colourText(def);
-    // An unparsable text would leave an invalid colour that paints nothing; keep the field's default.
-    wxColour c;
-    if (!text.empty() && c.Set(text))
-        out = c;
-    else
-        out = def;
-}
-
-void writeConfigColor(const wxString& key, const wxColour& colour, wxConfigBase* store)
-{
-    if (store)
-        store->Write(key, colourText(colour));
-}
-
-wxFont readConfigFont(const wxFont& def, wxConfigBase* store, const wxString& key)
-{
-    if (!store)
-        return def;
-    long size, family, style, weight, underlined, encoding;
-    wxString face;
-    if (!readTypedLong(store, key + "/size", size) || !readTypedLong(store, key + "/family", family) ||
-        !readTypedLong(store, key + "/style", style) || !readTypedLong(store, key + "/weight", weight))
-        return def;
-    const wxString ukey = key + "/underlined";
-    if (!store->HasEntry(ukey))
-        return def;
-    const wxConfigBase::EntryType ut = store->GetEntryType(ukey);
-    if (ut != wxConfigBase::Type_Integer && ut != wxConfigBase::Type_Boolean)
-        return def;
-    store->Read(ukey, &underlined, 0L);
-    if (!isType(store, key + "/face", wxConfigBase::Type_String) || !store->Read(key + "/face", &face))
-        return def;
-    if (!readTypedLong(store, key + "/encoding", encoding))
-        return def;
-    if (encoding >= 90 || encoding < wxFONTENCODING_SYSTEM)
-        return def;
-    // Values the toolkit would assert on are as unusable as a missing entry.
-    if (!validFamily(family) || !validStyle(style) || !validWeight(weight))
-        return def;
-    size = std::clamp(size, long(kCtMinFontSize), long(kCtMaxFontSize));
-    wxFont font(int(size), wxFontFamily(family), wxFontStyle(style), wxFontWeight(weight), underlined != 0,
-                face, wxFontEncoding(encoding));
-    return font.IsOk() ? font : def;
-}
-
-void writeConfigFont(const wxString& key, const wxFont& font, wxConfigBase* store)
-{
-    if (!store || !font.IsOk())
-        return;
-    store->Write(key + "/size", long(font.GetPointSize()));
-    store->Write(key + "/family", long(font.GetFamily()));
-    store->Write(key + "/style", long(font.GetStyle()));
-    store->Write(key + "/weight", long(font.GetWeight()));
-    store->Write(key + "/underlined", font.GetUnderlined());
-    store->Write(key + "/face", font.GetFaceName());
-    store->Write(key + "/encoding", long(font.GetEncoding()));
-}
-
-wxPen readConfigPen(const wxPen& def, wxConfigBase* store, const wxString& key)
-{
-    if (!store)
-        return def;
-    const wxString ckey = key + "/color";
-    if (!isType(store, ckey, wxConfigBase::Type_String))
-        return def;
-    wxString text;
-    store->Read(ckey, &text, "BLACK");
-    long width = 1, style = wxPENSTYLE_SOLID;
-    if (!readTypedLong(store, key + "/width", width) || !readTypedLong(store, key + "/style", style))
-        return def;
-    wxColour colour;
-    if (!colour.Set(text) || width < 0 || width > 100 || !validPenStyle(style))
-        return def;
-    return wxPen(colour, int(width), wxPenStyle(style));
-}
-
-void writeConfigPen(const wxString& key, const wxPen& pen, wxConfigBase* store)
-{
-    if (!store || !pen.IsOk())
-        return;
-    store->Write(key + "/color", colourText(pen.GetColour()));
-    store->Write(key + "/width", long(pen.GetWidth()));
-    store->Write(key + "/style", long(pen.GetStyle()));
-}
-
 void initChartAllConfigDefaults()
 {
     if (gDefaultsBuilt)
@@ -240,7 +141,7 @@ void readChartConfig(wxConfigBase* store, const CtChartConfiguration& def, CtCha
                      const wxString& group)
 {
     PathScope scope(store, group);
-    readConfigColor(def.bg, "bg", out.bg, store);
+    readColor(store, "bg", def.bg, out.bg);
     out.borderPen = readConfigPen(def.borderPen, store, "borderPen");
     long loc = long(def.axisLocation);
     store->Read("axisLocation", &loc, long(def.axisLocation));
@@ -254,19 +155,19 @@ void readPriceObjConfig(wxConfigBase* store, const CtPriceObjConfiguration& def,
     PathScope scope(store, group);
     readInt(store, "tickWidth", def.tickWidth, out.tickWidth);
     out.tickWidth = std::clamp(out.tickWidth, kCtMinTickWidth, kCtMaxTickWidth);
-    readConfigColor(def.candleUpColor, "candleUpColor", out.candleUpColor, store);
-    readConfigColor(def.candleDownColor, "candleDownColor", out.candleDownColor, store);
-    readConfigColor(def.barUpColor, "barUpColor", out.barUpColor, store);
-    readConfigColor(def.barDownColor, "barDownColor", out.barDownColor, store);
-    readConfigColor(def.lineColor, "lineColor", out.lineColor, store);
+    readColor(store, "candleUpColor", def.candleUpColor, out.candleUpColor);
+    readColor(store, "candleDownColor", def.candleDownColor, out.candleDownColor);
+    readColor(store, "barUpColor", def.barUpColor, out.barUpColor);
+    readColor(store, "barDownColor", def.barDownColor, out.barDownColor);
+    readColor(store, "lineColor", def.lineColor, out.lineColor);
 }
 
 void readVolumeObjConfig(wxConfigBase* store, const CtVolumeObjConfiguration& def, CtVolumeObjConfiguration& out,
                          const wxString& group)
 {
     PathScope scope(store, group);
-    readConfigColor(def.priceUpColor, "priceUpColor", out.priceUpColor, store);
-    readConfigColor(def.priceDownColor, "priceDownColor", out.priceDownColor, store);
+    readColor(store, "priceUpColor", def.priceUpColor, out.priceUpColor);
+    readColor(store, "priceDownColor", def.priceDownColor, out.priceDownColor);
 }
 
 void readZoneConfig(wxConfigBase* store, const CtZoneConfiguration& def, CtZoneConfiguration& out,
@@ -274,9 +175,9 @@ void readZoneConfig(wxConfigBase* store, const CtZoneConfiguration& def, CtZoneC
 {
     PathScope scope(store, group);
     readBool(store, "hasTitleStrip", def.hasTitleStrip, out.hasTitleStrip);
-    readConfigColor(def.titleBgColor, "titleBgColor", out.titleBgColor, store);
-    readConfigColor(def.titleTextColor, "titleTextColor", out.titleTextColor, store);
-    out.titleFont = readConfigFont(def.titleFont, store, "titleFont");
+    readColor(store, "titleBgColor", def.titleBgColor, out.titleBgColor);
+    readColor(store, "titleTextColor", def.titleTextColor, out.titleTextColor);
+    out.titleFont = readFont(store, "titleFont", def.titleFont);
     readInt(store, "titleAlignment", def.titleAlignment, out.titleAlignment);
 }
 
@@ -284,9 +185,9 @@ void readAxisConfig(wxConfigBase* store, const CtAxisConfiguration& def, CtAxisC
                     const wxString& group)
 {
     PathScope scope(store, group);
-    readConfigColor(def.tickColor, "tickColor", out.tickColor, store);
-    readConfigColor(def.labelColor, "labelColor", out.labelColor, store);
-    out.labelFont = readConfigFont(def.labelFont, store, "labelFont");
+    readColor(store, "tickColor", def.tickColor, out.tickColor);
+    readColor(store, "labelColor", def.labelColor, out.labelColor);
+    out.labelFont = readFont(store, "labelFont", def.labelFont);
 }
 
 void writeChartConfig(wxConfigBase* store, const CtChartConfiguration& c, const wxString& group)

@@ -2,6 +2,7 @@
 // configuration store under "/preferences/chart_all_config".
 #pragma once
 
+#include "ct_config_gdi.h"
 #include "ct_defs.h"
 
 #include <wx/colour.h>
@@ -64,19 +65,6 @@ constexpr int kCtMaxTickWidth = 64;
 /// Font point sizes accepted from the store.
 constexpr int kCtMinFontSize = 4;
 constexpr int kCtMaxFontSize = 96;
-
-/// out = the colour stored under key; the default when absent or when its text does not parse.
-CT_API void readConfigColor(const wxColour& def, const wxString& key, wxColour& out, wxConfigBase* store);
-/// Stores a colour as its name when it has one, else its CSS text.
-CT_API void writeConfigColor(const wxString& key, const wxColour& colour, wxConfigBase* store);
-/// The font stored under key (size clamped), or the default when any entry is missing or mistyped.
-CT_API wxFont readConfigFont(const wxFont& def, wxConfigBase* store, const wxString& key);
-/// Stores a font as the entries size, family, style, weight, underlined, face, encoding under key.
-CT_API void writeConfigFont(const wxString& key, const wxFont& font, wxConfigBase* store);
-/// The pen stored under key, or the default when any entry is missing or mistyped.
-CT_API wxPen readConfigPen(const wxPen& def, wxConfigBase* store, const wxString& key);
-/// Stores a pen as the entries color, width, style under key.
-CT_API void writeConfigPen(const wxString& key, const wxPen& pen, wxConfigBase* store);
 
 /// Fills gChartAllConfigDefaults once per run.
 CT_API void initChartAllConfigDefaults();

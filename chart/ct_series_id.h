@@ -11,6 +11,11 @@
 
 class CtIndicator;
 
+/// Orders atoms by id (the atom converts to both a number and a text, so < alone is ambiguous).
+struct CtAtomLess {
+    bool operator()(const CtAtom& a, const CtAtom& b) const { return unsigned(a) < unsigned(b); }
+};
+
 /// The kind of a series id and the bits of a parameter's kind mask.
 enum CtSeriesKind {
     eOpen = 0x100,
