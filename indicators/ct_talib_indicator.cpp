@@ -1,0 +1,356 @@
+#include "ct_talib_indicator.h"
+
+#include "ct_errors.h"
+#include "ct_series_id.h"
+#include "ct_ta_catalog.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+// The lists read from the catalog are the same for every instance of a function: built once
+// per name and kept for the run.
+template <class T>
+std::map<unsigned, Corv_vector<T>>& perName()
+{
+    static std::map<unsigned, Corv_vector<T>> lists;
+    return lists;
+}
+
+const int kPriceFlags[6] = {TA_IN_PRICE_OPEN,  TA_IN_PRICE_HIGH,   TA_IN_PRICE_LOW,
+                            TA_IN_PRICE_CLOSE, TA_IN_PRICE_VOLUME, TA_IN_PRICE_OPENINTEREST};
+const int kPriceKinds[6] = {eOpen, eHigh, eLow, eClose, eVolume, eOpenInterest};
+
+bool isAdx(const TA_FuncInfo* info)
+{
+    return std::strcmp(info->name, "ADX") == 0;
+}
+
+std::string stripPrefix(std::string text, const char* prefix)
+{
+    const size_t n = std::strlen(prefix);
+    if (text.compare(0, n, prefix) == 0) text.erase(0, n);
+    return text;
+}
+
+// The buffer of a series shifted so that element b is bar b; null without data.
+const double* barIndexed(const CtSeries& s)
+{
+    return s.data ? s.data - s.offset : nullptr;
+}
+
+void setEmpty(CtSeries& s)
+{
+    s.last = 0;
+    s.first = std::max(1u, s.offset);
+}
+
+// Output element 0 holds bar begIdx; the range ends at the last computed bar.
+void setComputed(CtSeries& s, int begIdx, int nbElement)
+{
+    const unsigned callerLast = s.last;
+    s.first = s.offset = static_cast<unsigned>(begIdx);
+    s.last = std::min(callerLast, static_cast<unsigned>(begIdx + nbElement - 1));
+}
+
+double asDouble(const CtValue& v)
+{
+    switch (v.type) {
+    case eInt32: return v.value.i32;
+    case eUInt32: return v.value.u32;
+    case eInt64: return static_cast<double>(v.value.i64);
+    case eUInt64: return static_cast<double>(v.value.u64);
+    case eFloat: return v.value.f;
+    case eDouble: return v.value.d;
+    default: return 0.0;
+    }
+}
+
+} // namespace
+
+TaLibIndicator::TaLibIndicator(const CtTaFunction* function) : function(function)
+{
+    CtTaCatalog::getFuncInfo(function, &info);
+    if (info) {
+        name = CtAtom(info->name);
+        group = CtAtom(info->group);
+        displayText = wxString::FromUTF8(info->hint);
+    }
+}
+
+TaLibIndicator::TaLibIndicator(const TaLibIndicator& other)
+    : CtIndicator(other), name(other.name), group(other.group), displayText(other.displayText),
+      info(other.info), function(other.function)
+{
+}
+
+TaLibIndicator::~TaLibIndicator() = default;
+
+CtIndicator* TaLibIndicator::clone(int flags) const
+{
+    TaLibIndicator* copy = new TaLibIndicator(*this);
+    if (flags & 1) {
+        copy->optParams = optParams;
+        copy->paramsLoaded = paramsLoaded;
+    }
+    return copy;
+}
+
+int TaLibIndicator::getZoneType() const
+{
+    if (!info) return eIndicatorZone;
+    if (info->flags & TA_FUNC_FLG_OVERLAP) return eMainZone;
+    if (info->flags & TA_FUNC_FLG_VOLUME) return eVolumeZone;
+    return eIndicatorZone;
+}
+
+const Corv_vector<int>& TaLibIndicator::getInputs() const
+{
+    auto& lists = perName<int>();
+    auto it = lists.find(name);
+    if (it != lists.end()) return it->second;
+    Corv_vector<int> kinds;
+    for (unsigned i = 0; info && i < info->nbInput; ++i) {
+        const TA_InputParameterInfo* in = nullptr;
+        if (CtTaCatalog::getInputParameterInfo(function, i, &in) != TA_SUCCESS) continue;
+        if (in->type == TA_Input_Price) {
+            for (int k = 0; k < 6; ++k)
+                if (in->flags & kPriceFlags[k]) kinds.push_back(kPriceKinds[k]);
+        } else if (in->type == TA_Input_Real) {
+            kinds.push_back(eIndicatorOutput);
+        }
+    }
+    return lists.emplace(name, std::move(kinds)).first->second;
+}
+
+const Corv_vector<CtOptParam>& TaLibIndicator::getOptParamInfos() const
+{
+    auto& lists = perName<CtOptParam>();
+    auto it = lists.find(name);
+    if (it != lists.end()) return it->second;
+    Corv_vector<CtOptParam> params;
+    for (unsigned i = 0; info && i < info->nbOptInput; ++i) {
+        const TA_OptInputParameterInfo* in = nullptr;
+        if (CtTaCatalog::getOptInputParameterInfo(function, i, &in) != TA_SUCCESS) continue;
+        CtOptParam p;
+        p.name = CtAtom(in->displayName);
+        p.description = wxString::FromUTF8(in->hint);
+        switch (in->type) {
+        case TA_OptInput_RealRange:
+        case TA_OptInput_RealList:
+            p.value.type = eDouble;
+            p.value.value.d = in->defaultValue;
+            break;
+        case TA_OptInput_IntegerRange:
+        case TA_OptInput_IntegerList:
+            p.value.type = eInt32;
+            p.value.value.i32 = static_cast<std::int32_t>(in->defaultValue + 0.5);
+            break;
+        default:
+            p.value.type = eInt32;
+            p.value.value.i32 = 0;
+            break;
+        }
+        params.push_back(p);
+    }
+    return lists.emplace(name, std::move(params)).first->second;
+}
+
+void TaLibIndicator::loadParams() const
+{
+    if (paramsLoaded) return;
+    optParams = getOptParamInfos();
+    paramsLoaded = true;
+}
+
+const Corv_vector<CtOptParam>& TaLibIndicator::getOptParams() const
+{
+    loadParams();
+    return optParams;
+}
+
+int TaLibIndicator::setOptParam(unsigned index, const CtValue& value)
+{
+    loadParams();
+    if (index >= optParams.size()) return eInvalidIndex;
+    if (value.type != optParams[index].value.type) return eTypeMismatch;
+    optParams[index].value = value;
+    return eNoError;
+}
+
+const Corv_vector<CtAtom>& TaLibIndicator::getOutputNames() const
+{
+    auto& lists = perName<CtAtom>();
+    auto it = lists.find(name);
+    if (it != lists.end()) return it->second;
+    Corv_vector<CtAtom> names;
+    if (info && isAdx(info)) {
+        // The directional indicators are computed beside ADX (see calculate).
+        names = {CtAtom("ADX"), CtAtom("+DI"), CtAtom("-DI")};
+    } else {
+        for (unsigned i = 0; info && i < info->nbOutput; ++i) {
+            const TA_OutputParameterInfo* out = nullptr;
+            if (CtTaCatalog::getOutputParameterInfo(function, i, &out) != TA_SUCCESS) continue;
+            std::string text = stripPrefix(out->paramName, "out");
+            text = stripPrefix(text, "Int");
+            text = stripPrefix(text, "Real");
+            if (text.empty()) text = info->name;
+            names.push_back(CtAtom(text.c_str()));
+        }
+    }
+    return lists.emplace(name, std::move(names)).first->second;
+}
+
+int TaLibIndicator::calculate(const Corv_vector<CtSeries>& inputs,
+                              Corv_vector<CtSeries>& outputs) const
+{
+    int begIdx = 0, nbElement = 0;
+    TA_RetCode rc = TA_BAD_PARAM;
+    CtTaParamHolder* holder = nullptr;
+    const double* hlc[3] = {}; // for the directional indicators of ADX
+    int start = 0, end = -1;
+
+    if (info && !inputs.empty() && CtTaCatalog::paramHolderAlloc(function, &holder) == TA_SUCCESS) {
+        rc = TA_SUCCESS;
+        end = static_cast<int>(inputs[0].last);
+        size_t cursor = 0;
+        // Every series the function reads narrows the range, so no bar outside a series is read.
+        auto narrow = [&](const CtSeries& s) {
+            start = std::max(start, static_cast<int>(s.first));
+            end = std::min(end, static_cast<int>(s.last));
+        };
+        for (unsigned i = 0; i < info->nbInput && rc == TA_SUCCESS; ++i) {
+            const TA_InputParameterInfo* in = nullptr;
+            CtTaCatalog::getInputParameterInfo(function, i, &in);
+            if (in->type == TA_Input_Price) {
+                const double* columns[6] = {};
+                for (int k = 0; k < 6; ++k) {
+                    if (!(in->flags & kPriceFlags[k])) continue;
+                    if (cursor >= inputs.size()) break;
+                    const CtSeries& s = inputs[cursor++];
+                    columns[k] = barIndexed(s);
+                    narrow(s);
+                }
+                hlc[0] = columns[1];
+                hlc[1] = columns[2];
+                hlc[2] = columns[3];
+                rc = CtTaCatalog::setInputParamPricePtr(holder, i, columns[0], columns[1],
+                                                        columns[2], columns[3], columns[4],
+                                                        columns[5]);
+            } else if (in->type == TA_Input_Real) {
+                if (cursor >= inputs.size()) {
+                    rc = TA_BAD_PARAM;
+                    break;
+                }
+                const CtSeries& s = inputs[cursor++];
+                narrow(s);
+                rc = CtTaCatalog::setInputParamRealPtr(holder, i, barIndexed(s));
+            } else {
+                ++cursor;
+            }
+        }
+        // Parameters never loaded keep the catalog's defaults.
+        for (unsigned i = 0; i < optParams.size() && rc == TA_SUCCESS; ++i) {
+            const CtValue& v = optParams[i].value;
+            rc = v.type == eInt32 ? CtTaCatalog::setOptInputParamInteger(holder, i, v.value.i32)
+                                  : CtTaCatalog::setOptInputParamReal(holder, i, asDouble(v));
+        }
+        for (unsigned i = 0; i < info->nbOutput && rc == TA_SUCCESS; ++i)
+            rc = i < outputs.size() ? CtTaCatalog::setOutputParamRealPtr(
+                                          holder, i, const_cast<double*>(outputs[i].data))
+                                    : TA_BAD_PARAM;
+        if (rc == TA_SUCCESS) rc = CtTaCatalog::callFunc(holder, start, end, &begIdx, &nbElement);
+        CtTaCatalog::paramHolderFree(holder);
+    }
+
+    if (rc != TA_SUCCESS || nbElement <= 0) {
+        for (CtSeries& s : outputs) setEmpty(s);
+        return eNoError;
+    }
+    if (!isAdx(info)) {
+        for (CtSeries& s : outputs) setComputed(s, begIdx, nbElement);
+        return eNoError;
+    }
+
+    setComputed(outputs[0], begIdx, nbElement);
+    loadParams();
+    const int period = optParams.empty() ? TA_INTEGER_DEFAULT : optParams[0].value.value.i32;
+    auto directional = [&](unsigned index, auto func) {
+        if (index >= outputs.size()) return;
+        CtSeries& s = outputs[index];
+        int beg = 0, nb = 0;
+        double* out = const_cast<double*>(s.data);
+        const TA_RetCode r = out ? func(start, end, hlc[0], hlc[1], hlc[2], period, &beg, &nb, out)
+                                 : TA_BAD_PARAM;
+        if (r == TA_SUCCESS && nb > 0)
+            setComputed(s, beg, nb);
+        else
+            setEmpty(s);
+    };
+    directional(1, TA_PLUS_DI);
+    directional(2, TA_MINUS_DI);
+    return eNoError;
+}
+
+CtDrawableVector TaLibIndicator::createDefaultDrawables()
+{
+    return CtDrawableVector();
+}
+
+const CtDrawableVector& TaLibIndicator::getDrawables(bool createDefaults)
+{
+    if (drawables.empty() && createDefaults) drawables = createDefaultDrawables();
+    return drawables;
+}
+
+int TaLibIndicator::setDrawables(const CtDrawableVector& list)
+{
+    // Copy first: the list may be our own.
+    CtDrawableVector copy = list;
+    drawables.swap(copy);
+    return eNoError;
+}
+
+bool TaLibIndicator::configure(int /*flags*/)
+{
+    if (getOptParams().empty() && getOutputNames().empty()) return true;
+    return false;
+}
+
+Corv_vector<CtObjectSmartPtr<TaLibIndicator>> createTaLibIndicators()
+{
+    Corv_vector<CtObjectSmartPtr<TaLibIndicator>> result;
+    TA_StringTable* groups = nullptr;
+    if (CtTaCatalog::groupTableAlloc(&groups) != TA_SUCCESS) return result;
+
+    // Variants and parts of indicators that are offered in their complete form, helpers and
+    // an unfinished oscillator: they stay in the catalog but are never offered.
+    std::set<const CtTaFunction*> excluded;
+    for (const char* n : {"DX", "MACDFIX", "RMO", "MINUS_DI", "MINUS_DM", "PLUS_DI", "PLUS_DM",
+                          "NVIMA", "PVIMA", "PVI_MACD", "BETA", "CORREL", "TRANGE"}) {
+        const CtTaFunction* h = nullptr;
+        if (CtTaCatalog::getFuncHandle(n, &h) == TA_SUCCESS) excluded.insert(h);
+    }
+    for (unsigned g = 0; g < groups->size; ++g) {
+        const char* group = groups->string[g];
+        if (!std::strcmp(group, "Pattern Recognition") || !std::strcmp(group, "Math Operators") ||
+            !std::strcmp(group, "Math Transform") || !std::strcmp(group, "Statistic Functions"))
+            continue;
+        TA_StringTable* funcs = nullptr;
+        if (CtTaCatalog::funcTableAlloc(group, &funcs) != TA_SUCCESS) continue;
+        for (unsigned i = 0; i < funcs->size; ++i) {
+            const CtTaFunction* h = nullptr;
+            if (CtTaCatalog::getFuncHandle(funcs->string[i], &h) != TA_SUCCESS || excluded.count(h))
+                continue;
+            result.push_back(CtObjectSmartPtr<TaLibIndicator>(new TaLibIndicator(h)));
+        }
+        CtTaCatalog::funcTableFree(funcs);
+    }
+    CtTaCatalog::groupTableFree(groups);
+    return result;
+}

@@ -1,0 +1,57 @@
+// An indicator computed by one function of the TA-Lib catalog (the library and our own functions).
+#pragma once
+
+#include "ct_indicator.h"
+
+#include <wx/string.h>
+
+struct CtTaFunction;
+struct TA_FuncInfo;
+
+/// One catalog function as a CtIndicator: its infos come from the catalog, its calculation is one
+/// catalog call over all bars. ADX also shows +DI and -DI as outputs 1 and 2.
+class CT_API TaLibIndicator : public CtIndicator {
+public:
+    /// An indicator of that catalog function (count 0, parameters not loaded, no drawables).
+    explicit TaLibIndicator(const CtTaFunction* function);
+    ~TaLibIndicator() override;
+
+    CtIndicator* clone(int flags) const override;
+    CtAtom getName() const override { return name; }
+    CtAtom getGroup() const override { return group; }
+    const wxString& getDisplayText() const override { return displayText; }
+    /// 1 for overlap functions, 2 for volume-overlay functions, else 3.
+    int getZoneType() const override;
+    const Corv_vector<int>& getInputs() const override;
+    const Corv_vector<CtOptParam>& getOptParamInfos() const override;
+    const Corv_vector<CtOptParam>& getOptParams() const override;
+    int setOptParam(unsigned index, const CtValue& value) override;
+    const Corv_vector<CtAtom>& getOutputNames() const override;
+    /// Computes every output; a failed library call leaves every output an empty range. Always 0.
+    int calculate(const Corv_vector<CtSeries>& inputs, Corv_vector<CtSeries>& outputs) const override;
+    CtDrawableVector createDefaultDrawables() override;
+    const CtDrawableVector& getDrawables(bool createDefaults) override;
+    int setDrawables(const CtDrawableVector& drawables) override;
+    bool configure(int flags) override;
+
+    /// The catalog function it computes.
+    const CtTaFunction* getFunction() const { return function; }
+
+private:
+    /// Copies name, group, text and function; no parameters, no drawables.
+    TaLibIndicator(const TaLibIndicator& other);
+    void loadParams() const;
+
+    CtAtom name;
+    CtAtom group;
+    wxString displayText;
+    const TA_FuncInfo* info = nullptr;
+    const CtTaFunction* function = nullptr;
+    mutable Corv_vector<CtOptParam> optParams;
+    CtDrawableVector drawables;
+    mutable bool paramsLoaded = false;
+};
+
+/// New prototypes of every catalog function the program offers as an indicator, group by group
+/// in catalog order (the pattern, math and statistic groups and a fixed list of names left out).
+CT_API Corv_vector<CtObjectSmartPtr<TaLibIndicator>> createTaLibIndicators();

@@ -1,0 +1,403 @@
+// The TA-Lib indicator adapter over the real catalog and library.
+#include "ct_errors.h"
+#include "ct_series_id.h"
+#include "ct_ta_catalog.h"
+#include "ct_talib_indicator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+CtObjectSmartPtr<TaLibIndicator> indicator(const char* name)
+{
+    const CtTaFunction* h = nullptr;
+    EXPECT_EQ(TA_SUCCESS, CtTaCatalog::getFuncHandle(name, &h)) << name;
+    return CtObjectSmartPtr<TaLibIndicator>(new TaLibIndicator(h));
+}
+
+std::string text(CtAtom a)
+{
+    return static_cast<std::string>(a);
+}
+
+Names outputNames(const CtIndicator& ind)
+{
+    Names out;
+    for (CtAtom a : ind.getOutputNames()) out.push_back(text(a));
+    return out;
+}
+
+struct Bars {
+    std::vector<double> open, high, low, close, volume, oi;
+    unsigned size() const { return static_cast<unsigned>(close.size()); }
+};
+
+Bars makeBars(int n)
+{
+    Bars b;
+    for (int i = 0; i < n; ++i) {
+        const double c = 60.0 + 9.0 * std::sin(i * 0.17) + 4.0 * std::cos(i * 0.043);
+        b.close.push_back(c);
+        b.open.push_back(c - 0.7 * std::sin(i * 0.8));
+        b.high.push_back(std::max(c, b.open.back()) + 0.5 + 0.4 * std::fabs(std::sin(i * 0.3)));
+        b.low.push_back(std::min(c, b.open.back()) - 0.4 - 0.3 * std::fabs(std::cos(i * 0.2)));
+        b.volume.push_back(8000.0 + 2500.0 * std::sin(i * 1.1));
+        b.oi.push_back(100.0 + i);
+    }
+    return b;
+}
+
+// What the calculator hands an indicator: one series per input kind over all bars (free
+// real inputs read the close), one NaN-filled buffer per output.
+struct Calculation {
+    Corv_vector<CtSeries> inputs, outputs;
+    std::vector<std::unique_ptr<double[]>> buffers;
+    int rc = -1;
+    double at(unsigned output, unsigned bar) const
+    {
+        const CtSeries& s = outputs[output];
+        return s.data[bar - s.offset];
+    }
+};
+
+Calculation run(const CtIndicator& ind, const Bars& b)
+{
+    Calculation r;
+    const unsigned n = b.size();
+    for (int kind : ind.getInputs()) {
+        const double* col = kind == eOpen     ? b.open.data()
+                            : kind == eHigh   ? b.high.data()
+                            : kind == eLow    ? b.low.data()
+                            : kind == eVolume ? b.volume.data()
+                            : kind == eOpenInterest ? b.oi.data()
+                                                    : b.close.data();
+        r.inputs.push_back(CtSeries{0, n - 1, 0, col});
+    }
+    for (size_t i = 0; i < ind.getOutputNames().size(); ++i) {
+        r.buffers.emplace_back(new double[n]);
+        std::fill(r.buffers.back().get(), r.buffers.back().get() + n,
+                  std::numeric_limits<double>::quiet_NaN());
+        r.outputs.push_back(CtSeries{0, n - 1, 0, r.buffers.back().get()});
+    }
+    r.rc = ind.calculate(r.inputs, r.outputs);
+    return r;
+}
+
+CtValue intValue(int v)
+{
+    CtValue x{};
+    x.type = eInt32;
+    x.value.i32 = v;
+    return x;
+}
+
+CtValue doubleValue(double v)
+{
+    CtValue x{};
+    x.type = eDouble;
+    x.value.d = v;
+    return x;
+}
+
+TEST(TaLibIndicators, OfferedNamesPerGroupInOrder)
+{
+    std::map<std::string, Names> byGroup;
+    Names groupOrder;
+    for (const auto& ind : createTaLibIndicators()) {
+        const std::string g = text(ind->getGroup());
+        if (byGroup.find(g) == byGroup.end()) groupOrder.push_back(g);
+        byGroup[g].push_back(text(ind->getName()));
+        EXPECT_EQ(0u, ind->numRefs() - 1) << "only the list holds it";
+    }
+    EXPECT_EQ((Names{"Overlap Studies", "Volatility Indicators", "Momentum Indicators",
+                     "Cycle Indicators", "Volume Indicators", "Price Transform"}),
+              groupOrder);
+    const std::map<std::string, Names> expected = {
+        {"Overlap Studies",
+         {"ACCBANDS", "BBANDS", "DEMA", "EMA", "HT_TRENDLINE", "KAMA", "MA", "MAMA", "MAVP",
+          "MIDPOINT", "MIDPRICE", "SAR", "SAREXT", "SMA", "T3", "TEMA", "TRIMA", "WMA"}},
+        {"Volatility Indicators", {"ATR", "NATR"}},
+        {"Momentum Indicators",
+         {"ADX", "ADXR", "APO", "AROON", "AROONOSC", "BOP", "CCI", "CMO", "MACD", "MACDEXT", "MFI",
+          "MOM", "PPO", "ROC", "ROCP", "ROCR", "ROCR100", "RSI", "STOCH", "STOCHF", "STOCHRSI",
+          "TRIX", "ULTOSC", "WILLR"}},
+        {"Cycle Indicators", {"HT_DCPERIOD", "HT_DCPHASE", "HT_PHASOR", "HT_SINE", "HT_TRENDMODE"}},
+        {"Volume Indicators", {"AD", "ADOSC", "NVI", "OBV", "PVI"}},
+        {"Price Transform", {"AVGPRICE", "MEDPRICE", "TYPPRICE", "WCLPRICE"}},
+    };
+    EXPECT_EQ(expected, byGroup);
+    size_t total = 0;
+    for (const auto& [g, names] : byGroup) total += names.size();
+    EXPECT_EQ(58u, total);
+}
+
+TEST(TaLibIndicators, ZoneTypeFollowsTheGroup)
+{
+    for (const auto& ind : createTaLibIndicators()) {
+        const std::string g = text(ind->getGroup());
+        const int expected = g == "Overlap Studies" || g == "Price Transform" ? eMainZone : eIndicatorZone;
+        EXPECT_EQ(expected, ind->getZoneType()) << text(ind->getName());
+    }
+}
+
+TEST(TaLibIndicator, NameGroupAndText)
+{
+    auto sma = indicator("SMA");
+    EXPECT_EQ("SMA", text(sma->getName()));
+    EXPECT_EQ("Overlap Studies", text(sma->getGroup()));
+    EXPECT_EQ(wxString("Simple Moving Average"), sma->getDisplayText());
+    EXPECT_EQ(0u, sma->numRefs() - 1);
+}
+
+TEST(TaLibIndicator, InputKindsFollowThePriceFlags)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> kinds;
+    };
+    const Case cases[] = {
+        {"SMA", {eIndicatorOutput}},
+        {"ATR", {eHigh, eLow, eClose}},
+        {"BOP", {eOpen, eHigh, eLow, eClose}},
+        {"NVI", {eClose, eVolume}},
+        {"MFI", {eHigh, eLow, eClose, eVolume}},
+        {"OBV", {eIndicatorOutput, eVolume}},
+        {"MAVP", {eIndicatorOutput, eIndicatorOutput}},
+    };
+    for (const Case& c : cases) {
+        const auto& kinds = indicator(c.name)->getInputs();
+        EXPECT_EQ(c.kinds, std::vector<int>(kinds.begin(), kinds.end())) << c.name;
+    }
+}
+
+TEST(TaLibIndicator, ParameterInfosAndTheirTypes)
+{
+    const auto& sma = indicator("SMA")->getOptParamInfos();
+    ASSERT_EQ(1u, sma.size());
+    EXPECT_EQ("Time Period", text(sma[0].name));
+    EXPECT_EQ(wxString("Number of period"), sma[0].description);
+    EXPECT_EQ(eInt32, sma[0].value.type);
+    EXPECT_EQ(30, sma[0].value.value.i32);
+
+    const auto& mama = indicator("MAMA")->getOptParamInfos();
+    ASSERT_EQ(2u, mama.size());
+    EXPECT_EQ(eDouble, mama[0].value.type);
+    EXPECT_EQ(0.5, mama[0].value.value.d);
+    EXPECT_EQ(eDouble, mama[1].value.type);
+    EXPECT_EQ(0.05, mama[1].value.value.d);
+
+    const auto& bbands = indicator("BBANDS")->getOptParamInfos();
+    ASSERT_EQ(4u, bbands.size());
+    EXPECT_EQ(20, bbands[0].value.value.i32);
+    EXPECT_EQ(2.0, bbands[1].value.value.d);
+    EXPECT_EQ(2.0, bbands[2].value.value.d);
+    EXPECT_EQ(eInt32, bbands[3].value.type); // the MA type list is a plain integer
+    EXPECT_EQ("MA Type", text(bbands[3].name));
+
+    EXPECT_TRUE(indicator("HT_TRENDLINE")->getOptParamInfos().empty());
+    // The lists are shared by every instance of a name.
+    EXPECT_EQ(&indicator("SMA")->getOptParamInfos(), &indicator("SMA")->getOptParamInfos());
+}
+
+TEST(TaLibIndicator, OutputNamesDropTheLibraryPrefixes)
+{
+    struct Case {
+        const char* name;
+        Names outputs;
+    };
+    const Case cases[] = {
+        {"SMA", {"SMA"}},
+        {"BBANDS", {"UpperBand", "MiddleBand", "LowerBand"}},
+        {"MACD", {"MACD", "MACDSignal", "MACDHist"}},
+        {"STOCH", {"SlowK", "SlowD"}},
+        {"STOCHRSI", {"SlowK", "SlowD"}},
+        {"BOP", {"BOPHist"}},
+        {"HT_TRENDMODE", {"HT_TRENDMODE"}},
+        {"CDLDOJI", {"CDLDOJI"}},
+        {"ADX", {"ADX", "+DI", "-DI"}},
+        {"PVI_MACD", {"PVIMACD", "PVIMACDSignal", "PVIMACDHist"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.outputs, outputNames(*indicator(c.name))) << c.name;
+}
+
+TEST(TaLibIndicator, SetOptParamChecksIndexAndType)
+{
+    auto sma = indicator("SMA");
+    EXPECT_EQ(eTypeMismatch, sma->setOptParam(0, doubleValue(14.0)));
+    EXPECT_EQ(30, sma->getOptParams()[0].value.value.i32);
+    EXPECT_EQ(eInvalidIndex, sma->setOptParam(1, intValue(14)));
+    EXPECT_EQ(eNoError, sma->setOptParam(0, intValue(14)));
+    EXPECT_EQ(14, sma->getOptParams()[0].value.value.i32);
+    // The prototype's infos keep the default.
+    EXPECT_EQ(30, sma->getOptParamInfos()[0].value.value.i32);
+}
+
+TEST(TaLibIndicator, SmaOutputRanges)
+{
+    auto sma = indicator("SMA");
+    {
+        const Calculation r = run(*sma, makeBars(10));
+        EXPECT_EQ(0, r.rc);
+        EXPECT_EQ(1u, r.outputs[0].first);
+        EXPECT_EQ(0u, r.outputs[0].last);
+        EXPECT_TRUE(r.outputs[0].isEmpty());
+    }
+    const Bars b = makeBars(100);
+    const Calculation r = run(*sma, b);
+    EXPECT_EQ(0, r.rc);
+    EXPECT_EQ(29u, r.outputs[0].first);
+    EXPECT_EQ(29u, r.outputs[0].offset);
+    EXPECT_EQ(99u, r.outputs[0].last);
+    EXPECT_EQ(r.buffers[0].get(), r.outputs[0].data);
+    std::vector<double> direct(100);
+    int beg, nb;
+    ASSERT_EQ(TA_SUCCESS, TA_SMA(0, 99, b.close.data(), 30, &beg, &nb, direct.data()));
+    EXPECT_EQ(direct[0], r.at(0, 29)); // element 0 holds bar 29
+    EXPECT_EQ(direct[70], r.at(0, 99));
+    // Untouched parameters computed with the defaults; reading them loads those.
+    EXPECT_EQ(30, sma->getOptParams()[0].value.value.i32);
+}
+
+TEST(TaLibIndicator, ChangedParameterIsUsed)
+{
+    auto sma = indicator("SMA");
+    ASSERT_EQ(eNoError, sma->setOptParam(0, intValue(5)));
+    const Calculation r = run(*sma, makeBars(50));
+    EXPECT_EQ(4u, r.outputs[0].first);
+}
+
+TEST(TaLibIndicator, BollingerBandsDefaultToTwenty)
+{
+    const Calculation r = run(*indicator("BBANDS"), makeBars(100));
+    ASSERT_EQ(3u, r.outputs.size());
+    for (const CtSeries& s : r.outputs) {
+        EXPECT_EQ(19u, s.first);
+        EXPECT_EQ(19u, s.offset);
+    }
+    EXPECT_GT(r.at(0, 50), r.at(1, 50));
+    EXPECT_GT(r.at(1, 50), r.at(2, 50));
+}
+
+TEST(TaLibIndicator, TrendModeReadsAsDoubles)
+{
+    const Bars b = makeBars(400);
+    const Calculation r = run(*indicator("HT_TRENDMODE"), b);
+    std::vector<int> direct(400);
+    int beg, nb;
+    ASSERT_EQ(TA_SUCCESS, TA_HT_TRENDMODE(0, 399, b.close.data(), &beg, &nb, direct.data()));
+    ASSERT_GT(nb, 0);
+    EXPECT_EQ(static_cast<unsigned>(beg), r.outputs[0].first);
+    int ones = 0;
+    for (int i = 0; i < nb; ++i) {
+        EXPECT_EQ(static_cast<double>(direct[i]), r.at(0, beg + i)) << i;
+        ones += direct[i] == 1;
+    }
+    EXPECT_GT(ones, 0);
+    EXPECT_LT(ones, nb);
+}
+
+TEST(TaLibIndicator, AdxAddsTheDirectionalIndicators)
+{
+    const Bars b = makeBars(200);
+    const Calculation r = run(*indicator("ADX"), b);
+    ASSERT_EQ(3u, r.outputs.size());
+    std::vector<double> plus(200), minus(200);
+    int pb, pn, mb, mn;
+    ASSERT_EQ(TA_SUCCESS, TA_PLUS_DI(0, 199, b.high.data(), b.low.data(), b.close.data(), 14, &pb, &pn, plus.data()));
+    ASSERT_EQ(TA_SUCCESS, TA_MINUS_DI(0, 199, b.high.data(), b.low.data(), b.close.data(), 14, &mb, &mn, minus.data()));
+    EXPECT_EQ(27u, r.outputs[0].first);
+    EXPECT_EQ(static_cast<unsigned>(pb), r.outputs[1].first);
+    EXPECT_EQ(static_cast<unsigned>(mb), r.outputs[2].first);
+    EXPECT_LT(r.outputs[1].first, r.outputs[0].first);
+    EXPECT_EQ(plus[0], r.at(1, pb));
+    EXPECT_EQ(minus[pn - 1], r.at(2, 199));
+}
+
+TEST(TaLibIndicator, OwnFunctionsThroughTheAdapter)
+{
+    const Bars b = makeBars(100);
+    {
+        const Calculation r = run(*indicator("STOCHRSI"), b);
+        EXPECT_EQ(22u, r.outputs[0].first);
+        EXPECT_EQ(22u, r.outputs[1].first);
+    }
+    {
+        const Calculation r = run(*indicator("BOP"), b);
+        EXPECT_EQ(13u, r.outputs[0].first);
+    }
+    {
+        const Calculation r = run(*indicator("NVI"), b);
+        EXPECT_EQ(0u, r.outputs[0].first);
+        EXPECT_EQ(100.0, r.at(0, 0));
+    }
+}
+
+// Any failed call leaves every output an empty range, never stale indices.
+TEST(TaLibIndicator, FailedCallGivesEmptyOutputs)
+{
+    const Bars b = makeBars(100);
+    struct Case {
+        const char* name;
+        unsigned param;
+        int value;
+    };
+    for (const Case c : {Case{"SMA", 0, 0}, Case{"MACD", 2, 0}, Case{"STOCHRSI", 0, 1},
+                         Case{"ADX", 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        auto ind = indicator(c.name);
+        ASSERT_EQ(eNoError, ind->setOptParam(c.param, intValue(c.value)));
+        const Calculation r = run(*ind, b);
+        EXPECT_EQ(0, r.rc);
+        for (const CtSeries& s : r.outputs) {
+            EXPECT_EQ(0u, s.last);
+            EXPECT_EQ(1u, s.first);
+        }
+    }
+    {
+        SCOPED_TRACE("missing input series");
+        auto sma = indicator("SMA");
+        Corv_vector<CtSeries> inputs;
+        std::vector<double> buffer(100);
+        Corv_vector<CtSeries> outputs{CtSeries{0, 99, 0, buffer.data()}};
+        EXPECT_EQ(0, sma->calculate(inputs, outputs));
+        EXPECT_TRUE(outputs[0].isEmpty());
+    }
+    {
+        SCOPED_TRACE("no bars");
+        auto sma = indicator("SMA");
+        Corv_vector<CtSeries> inputs{CtSeries{0, static_cast<unsigned>(-1), 0, b.close.data()}};
+        std::vector<double> buffer(1);
+        Corv_vector<CtSeries> outputs{CtSeries{0, static_cast<unsigned>(-1), 0, buffer.data()}};
+        EXPECT_EQ(0, sma->calculate(inputs, outputs));
+        EXPECT_TRUE(outputs[0].isEmpty());
+    }
+}
+
+TEST(TaLibIndicator, CloneCopiesParametersOnlyWhenAsked)
+{
+    auto sma = indicator("SMA");
+    ASSERT_EQ(eNoError, sma->setOptParam(0, intValue(12)));
+    CtObjectSmartPtr<CtIndicator> withParams(sma->clone(1));
+    CtObjectSmartPtr<CtIndicator> bare(sma->clone(0));
+    EXPECT_EQ(1u, withParams->numRefs());
+    EXPECT_EQ(text(sma->getName()), text(bare->getName()));
+    EXPECT_EQ(text(sma->getGroup()), text(bare->getGroup()));
+    EXPECT_EQ(12, withParams->getOptParams()[0].value.value.i32);
+    EXPECT_EQ(30, bare->getOptParams()[0].value.value.i32);
+    // The copy is independent of its source.
+    ASSERT_EQ(eNoError, withParams->setOptParam(0, intValue(7)));
+    EXPECT_EQ(12, sma->getOptParams()[0].value.value.i32);
+    const Calculation r = run(*withParams, makeBars(50));
+    EXPECT_EQ(6u, r.outputs[0].first);
+}
+
+} // namespace
