@@ -8,7 +8,7 @@ cmd=${1:-}
 case "$cmd" in run|test) ;; *) sed -n '3,4p' "$0"; exit 2 ;; esac
 
 packages=(build-essential cmake pkg-config libwxgtk3.2-dev libsqlite3-dev libboost-dev
-          libcurl4-openssl-dev libgtest-dev libgmock-dev googletest xvfb xauth)
+          libcurl4-openssl-dev libgtest-dev libgmock-dev googletest xvfb xauth locales)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -19,6 +19,11 @@ if [ ${#missing[@]} -gt 0 ]; then
     sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+# The tests read and write numbers under a comma-decimal locale too.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+    sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "warning: could not generate de_DE.UTF-8"
 fi
 
 jobs=$(nproc)

@@ -48,6 +48,9 @@ TEST(CorvAlloc, SizesAboveFourGigabytesAreNotTruncated)
 
 TEST(CorvAlloc, FailureIsStandardBadAlloc)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer aborts on impossible sizes instead of throwing";
+#endif
     Corv_allocator<double> alloc;
     EXPECT_THROW(alloc.allocate(std::size_t(-1) / 4), std::bad_alloc);
     EXPECT_THROW(CorvMalloc(std::size_t(-1) / 2), std::bad_alloc);
