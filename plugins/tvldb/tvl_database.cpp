@@ -1,0 +1,149 @@
+#include "tvl_database.h"
+
+#include "ct_data_change.h"
+#include "ct_errors.h"
+#include "tvl_category.h"
+#include "tvl_data_provider.h"
+#include "tvl_table_names.h"
+
+#include <sqlite3.h>
+
+TvlDatabase::~TvlDatabase() = default;
+
+int TvlDatabase::open(const wxString& location)
+{
+    const int rc = openConnection(location);
+    if (rc == 0)
+        wideLocation = path.ToStdWstring();
+    return rc;
+}
+
+CtAtom TvlDatabase::getProviderId() const
+{
+    if (gTvlDataProvider)
+        return gTvlDataProvider->getId();
+    return CtAtom(kTvlProviderId);
+}
+
+const wchar_t* TvlDatabase::getLocation() const
+{
+    return wideLocation.c_str();
+}
+
+int TvlDatabase::getCategories(Corv_vector<CtObjectSmartPtr<CtCategory>>& categories) const
+{
+    CtObjectSmartPtr<TvlCategoryTable> table(new TvlCategoryTable);
+    table->init(const_cast<TvlDatabase*>(this));
+    CtObjectSmartPtr<TvlCategoryIterator> it(new TvlCategoryIterator(table));
+    while (!it->atEnd()) {
+        CtObjectSmartPtr<TvlCategory> category(new TvlCategory);
+        // A row that vanished between reading the ids and loading it is left out.
+        if (category->loadRow(it->currentId(), table) == 0)
+            categories.push_back(CtObjectSmartPtr<CtCategory>(category.get()));
+        it->next();
+    }
+    return 0;
+}
+
+CtCategory* TvlDatabase::getCategory(const wxString& name) const
+{
+    wxString country, exchange, code;
+    if (!tvlParseCategoryName(name, country, exchange, code))
+        return nullptr;
+    CtObjectSmartPtr<TvlCategoryTable> table(new TvlCategoryTable);
+    table->init(const_cast<TvlDatabase*>(this));
+    const unsigned id = table->findCategoryId(country, code, exchange);
+    if (id == 0)
+        return nullptr;
+    return getCategoryById(id);
+}
+
+CtCategory* TvlDatabase::getCategoryById(unsigned id) const
+{
+    CtObjectSmartPtr<TvlCategoryTable> table(new TvlCategoryTable);
+    table->init(const_cast<TvlDatabase*>(this));
+    // Handed out without a reference, as every lookup does: only a failed load deletes it.
+    auto* category = new TvlCategory;
+    if (category->loadRow(id, table) != 0) {
+        delete category;
+        return nullptr;
+    }
+    return category;
+}
+
+CtSecurity* TvlDatabase::getSecurityById(unsigned fullId) const
+{
+    CtObjectSmartPtr<CtCategory> category(getCategoryById(fullId >> 16));
+    if (!category)
+        return nullptr;
+    // The security holds its category, so it outlives this reference.
+    return category->getSecurityById(fullId);
+}
+
+bool TvlDatabase::isReadOnly() const
+{
+    return connectionReadOnly();
+}
+
+int TvlDatabase::addCategory(const wxString& name)
+{
+    wxString country, exchange, code;
+    if (!tvlParseCategoryName(name, country, exchange, code))
+        return eInvalidInput;
+    return insertCategory(country, code, exchange);
+}
+
+int TvlDatabase::insertCategory(const wxString& country, const wxString& code, const wxString& exchange)
+{
+    // A code outside the table would be shown as STOCK but keep its own list table:
+    // the category could never be found again by the name it shows.
+    CtAssetClassTable classes;
+    if (country.empty() || exchange.empty() || classes.getAssestClassFromCode(code).code != code)
+        return eInvalidInput;
+    CtObjectSmartPtr<TvlCategoryTable> table(new TvlCategoryTable);
+    table->init(this);
+    // SQLite compares table names without case: a category whose list table folds onto an
+    // existing one's would share (and mix) its securities.
+    const wxString listTable = tvlListTableName(code, exchange, country);
+    TvlStatement rows;
+    rows.prepare(connection(), "SELECT security_type, exchange, country FROM security_category;");
+    if (rows) {
+        while (rows.step() == SQLITE_ROW) {
+            if (tvlSameTableName(listTable, tvlListTableName(rows.columnText(0), rows.columnText(1),
+                                                             rows.columnText(2))))
+                return eObjectWithSameNameAlreadyExists;
+        }
+    }
+    CtDataChangeReactorMgr::instance()->notifyDatabaseChange();
+    return table->insertCategoryRow(country, code, exchange);
+}
+
+int TvlDatabase::setClientData(const char* key, const void* data, unsigned length)
+{
+    return storeClientData(key, data, length);
+}
+
+int TvlDatabase::getClientData(const char* key, char** data, unsigned* length) const
+{
+    return loadClientData(key, data, length);
+}
+
+int TvlDatabase::beginTransaction()
+{
+    return beginLevel();
+}
+
+int TvlDatabase::commitTransaction(int id)
+{
+    return commitLevel(id);
+}
+
+int TvlDatabase::rollbackTransaction(int id)
+{
+    return rollbackLevel(id);
+}
+
+bool TvlDatabase::isInTransaction() const
+{
+    return inTransaction();
+}
