@@ -25,3 +25,4 @@
 #include "wx_config_ex.h"
 #include "ct_cab.h"
 #include "ct_indicator_registry.h"
+#include "ct_plugin_loader.h"

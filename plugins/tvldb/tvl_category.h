@@ -98,7 +98,7 @@ private:
     CtObjectSmartPtr<TvlCategoryTable> table;
     wxString listTable;
     bool listTableCreated = false;
-    CtAssetClass assetClass;
+    CtAssetClass assetClass{wxString(), wxString(), 0};
     wxString countryCode;
     wxString exchangeName;
 };

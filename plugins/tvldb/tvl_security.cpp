@@ -268,8 +268,11 @@ int TvlSecurity::storeRows(const CtPriceHistory* history)
     insert.addIdentifier(priceTable).add(" VALUES").add(insertPlaceholders(type));
     TvlStatement prepared;
     const int rc = prepared.prepare(db->connection(), insert);
-    if (!prepared)
+    if (!prepared) {
+        // The table may have gone with a rolled-back transaction: create it again next time.
+        priceTableCreated = false;
         return tvlSqlError(rc);
+    }
 
     sqlite3_stmt* stmt = prepared.get();
     const unsigned n = history->numBars();
