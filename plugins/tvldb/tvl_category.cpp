@@ -189,8 +189,6 @@ int TvlCategory::insertSecurity(const wxString& ticker, const wxString& name)
 {
     TvlDatabase* db = database();
     CtObjectSmartPtr<TvlDatabase> hold(db);
-    CtObjectSmartPtr<TvlSecurity> unstored(new TvlSecurity(this));
-    unstored->setUnstored(ticker, name);
 
     if (!listTableCreated) {
         TvlSql create("CREATE TABLE IF NOT EXISTS ");
@@ -217,7 +215,7 @@ int TvlCategory::insertSecurity(const wxString& ticker, const wxString& name)
     // joined by "_", which tickers and exchanges may hold too: a new security whose price
     // table would be another security's would mix both histories. The same ticker in this
     // category is left to the list table's unique constraint.
-    const wxString& priceTable = unstored->priceTableName();
+    const wxString priceTable = tvlPriceTableName(ticker, assetClass.code, exchangeName, countryCode, securityType());
     CtObjectSmartPtr<TvlCategoryTable> categories(new TvlCategoryTable);
     categories->init(db);
     CtObjectSmartPtr<TvlCategoryIterator> it(new TvlCategoryIterator(categories));

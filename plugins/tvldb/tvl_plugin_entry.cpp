@@ -1,6 +1,5 @@
 // Entry of the history database plug-in.
-#include "ct_data_provider_repository.h"
-#include "ct_plugin_loader.h"
+#include "ct_api.h"
 #include "tvl_data_provider.h"
 
 CT_PLUGIN_ENTRY bool tvlxMain(int reason)

@@ -73,15 +73,6 @@ void TvlSecurity::fill(const TvlStatement& row)
                                    category->country(), type);
 }
 
-void TvlSecurity::setUnstored(const wxString& newTicker, const wxString& newName)
-{
-    ticker = newTicker;
-    name = newName;
-    securityId = 0;
-    priceTable = tvlPriceTableName(ticker, category->getAssetClass()->code, category->exchange(),
-                                   category->country(), category->securityType());
-}
-
 unsigned TvlSecurity::getId() const
 {
     return (category->getId() << 16) | securityId;

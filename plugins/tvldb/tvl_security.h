@@ -13,8 +13,6 @@ public:
 
     /// Fills the object from the current row of a listing of the category.
     void fill(const TvlStatement& row);
-    /// Sets ticker and name of an object not stored yet, and its price-table name.
-    void setUnstored(const wxString& ticker, const wxString& name);
 
     /// (category id << 16) | security id.
     unsigned getId() const override;

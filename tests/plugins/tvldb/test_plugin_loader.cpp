@@ -138,7 +138,7 @@ TEST(PluginLoader, HistoryDatabaseRegistersItsProviderWhileLoaded)
     ASSERT_EQ(loader.loadPlugin(wxString(kTvldb.string())), 0);
     const CtDataProvider* provider = CtDataProviderRepository::instance()->getObj(id);
     ASSERT_NE(provider, nullptr);
-    EXPECT_EQ(provider->getId(), id);
+    EXPECT_EQ(unsigned(provider->getId()), unsigned(id));
     EXPECT_EQ(provider->getLocationType(), 1);
     EXPECT_FALSE(provider->hasExtraParam());
     // Its own reference and the repository's.

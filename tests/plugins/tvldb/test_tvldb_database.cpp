@@ -49,7 +49,7 @@ class TvldbDatabase : public TvldbTest {};
 
 TEST_F(TvldbDatabase, ProviderNamesItselfAndOpensOneFile)
 {
-    EXPECT_EQ(provider()->getId(), CtAtom("com.Corvanta.Tavelor.tvldb"));
+    EXPECT_EQ(unsigned(provider()->getId()), unsigned(CtAtom("com.Corvanta.Tavelor.tvldb")));
     EXPECT_EQ(provider()->getName(), "Tavelor History Database");
     EXPECT_EQ(provider()->getLocationType(), 1);
     EXPECT_EQ(provider()->editExtraParam(nullptr, nullptr), 0);
@@ -63,7 +63,7 @@ TEST_F(TvldbDatabase, MissingFileIsCreatedAsAnEmptyWritableDatabase)
     EXPECT_EQ(err, 0);
     EXPECT_TRUE(std::filesystem::exists(file("new.tvldb")));
     EXPECT_EQ(wxString(db->getLocation()), wxString::FromUTF8(file("new.tvldb")));
-    EXPECT_EQ(db->getProviderId(), provider()->getId());
+    EXPECT_EQ(unsigned(db->getProviderId()), unsigned(provider()->getId()));
     EXPECT_FALSE(db->isReadOnly());
     EXPECT_FALSE(db->isInTransaction());
     Corv_vector<CtObjectSmartPtr<CtCategory>> categories;
