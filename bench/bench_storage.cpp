@@ -7,6 +7,7 @@
 #include "ct_price_history.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 #include <wx/init.h>
 
 #include <algorithm>

@@ -32,7 +32,7 @@ TEST_F(TvldbCategories, NewFileListsNothingAndCreatesTheCategoryTable)
     Corv_vector<CtObjectSmartPtr<CtCategory>> list;
     EXPECT_EQ(db->getCategories(list), 0);
     EXPECT_TRUE(list.empty());
-    EXPECT_EQ(RawDb(file("cat.tvldb")).tables(), std::vector<std::string>{"security_category"});
+    EXPECT_EQ(RawDb(file("cat.tvldb")).tables(), (std::vector<std::string>{"security_category", "sqlite_sequence"}));
     EXPECT_EQ(db->getCategoryById(1), nullptr);
     EXPECT_EQ(db->getCategory("US.NYSE.STOCK"), nullptr);
 }
@@ -85,7 +85,8 @@ TEST_F(TvldbCategories, MalformedNamesAndUnknownCodesAreRefusedAndInsertNothing)
                              "US.BOGUS"})
         EXPECT_EQ(db->addCategory(name), eInvalidInput) << name;
     EXPECT_EQ(db->getCategory("US"), nullptr);
-    EXPECT_EQ(RawDb(file("cat.tvldb")).value("SELECT count(*) FROM security_category;"), "0");
+    // Refused before the file is touched at all.
+    EXPECT_TRUE(RawDb(file("cat.tvldb")).tables().empty());
 }
 
 TEST_F(TvldbCategories, NameThatFoldsOntoAnotherCategorysTablesIsRefused)
@@ -94,8 +95,9 @@ TEST_F(TvldbCategories, NameThatFoldsOntoAnotherCategorysTablesIsRefused)
     // SQLite takes table names without case, and "_" joins the parts of a name.
     for (const char* name : {"US.NYSE.STOCK", "us.nyse.STOCK", "US.nyse.STOCK"})
         EXPECT_EQ(db->addCategory(name), eObjectWithSameNameAlreadyExists) << name;
-    ASSERT_EQ(db->addCategory("X_US.NYSE.STOCK"), 0);
-    EXPECT_EQ(db->addCategory("X.US_NYSE.STOCK"), eObjectWithSameNameAlreadyExists);
+    // security_list_for_STOCK_A_B_US either way.
+    ASSERT_EQ(db->addCategory("US.A_B.STOCK"), 0);
+    EXPECT_EQ(db->addCategory("B_US.A.STOCK"), eObjectWithSameNameAlreadyExists);
     EXPECT_EQ(RawDb(file("cat.tvldb")).value("SELECT count(*) FROM security_category;"), "2");
     EXPECT_EQ(db->addCategory("US.NASDAQ.STOCK"), 0);
 }

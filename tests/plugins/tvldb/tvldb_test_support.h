@@ -2,6 +2,7 @@
 // loader, databases opened through its provider, and a raw SQLite view of the files.
 #pragma once
 
+#include "ct_asset_class.h"
 #include "ct_data_interfaces.h"
 #include "ct_data_provider_repository.h"
 #include "ct_plugin_loader.h"
@@ -59,7 +60,7 @@ class RawDb {
 public:
     explicit RawDb(const std::string& path, bool writable = false)
     {
-        sqlite3_open_v2(path.c_str(), &db, writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(path.c_str(), &db, writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY, nullptr);
     }
     ~RawDb() { sqlite3_close_v2(db); }
     RawDb(const RawDb&) = delete;
