@@ -27,7 +27,11 @@ T valueOf(const CtCab& bag, const char* key)
     return out;
 }
 
-const wxFont kFont(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, true, "DejaVu Sans");
+// Built on use: toolkit objects must not outlive the toolkit, as statics would.
+wxFont testFont()
+{
+    return wxFont(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, true, "DejaVu Sans");
+}
 
 void expectSameFont(const wxFont& got, const wxFont& want)
 {
@@ -109,7 +113,7 @@ TEST(CtCab, EveryKindSurvivesARoundTripThroughTheFile)
         ASSERT_EQ(bag->addValue("named colour", *wxRED), eNoError);
         ASSERT_EQ(bag->addValue("plain colour", wxColour(1, 2, 3)), eNoError);
         ASSERT_EQ(bag->addValue("clear colour", wxColour(1, 2, 3, 128)), eNoError);
-        ASSERT_EQ(bag->addValue("font", kFont), eNoError);
+        ASSERT_EQ(bag->addValue("font", testFont()), eNoError);
         ASSERT_EQ(bag->addValue("pen", pen), eNoError);
         ASSERT_EQ(bag->addValue("brush", brush), eNoError);
         ASSERT_EQ(bag->addValue("yes", CtCabValue(true)), eNoError);
@@ -140,7 +144,7 @@ TEST(CtCab, EveryKindSurvivesARoundTripThroughTheFile)
     EXPECT_EQ(valueOf<wxColour>(*bag, "named colour"), *wxRED);
     EXPECT_EQ(valueOf<wxColour>(*bag, "plain colour"), wxColour(1, 2, 3));
     EXPECT_EQ(valueOf<wxColour>(*bag, "clear colour").GetRGBA(), wxColour(1, 2, 3, 128).GetRGBA());
-    expectSameFont(valueOf<wxFont>(*bag, "font"), kFont);
+    expectSameFont(valueOf<wxFont>(*bag, "font"), testFont());
     wxPen gotPen = valueOf<wxPen>(*bag, "pen");
     ASSERT_TRUE(gotPen.IsOk());
     EXPECT_EQ(gotPen.GetColour(), pen.GetColour());

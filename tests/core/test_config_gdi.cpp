@@ -15,8 +15,16 @@ struct Store {
         "Tavelor Evra 2010", "Corvanta", dir.file("local.conf"), dir.file("global.conf"));
 };
 
-const wxFont kDefaultFont(8, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "");
-const wxPen kDefaultPen(wxColour(1, 1, 1), 9, wxPENSTYLE_DOT_DASH);
+// Built on use: toolkit objects must not outlive the toolkit, as statics would.
+wxFont defaultFont()
+{
+    return wxFont(8, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "");
+}
+
+wxPen defaultPen()
+{
+    return wxPen(wxColour(1, 1, 1), 9, wxPENSTYLE_DOT_DASH);
+}
 
 void writeGoodFont(wxConfigBase* c)
 {
@@ -54,7 +62,7 @@ TEST(ConfigGdi, FontNeedsEverySevenEntriesOfTheRightType)
         Store s;
         writeGoodFont(s.config.get());
         c.spoil(s.config.get());
-        wxFont got = readConfigFont(kDefaultFont, s.config.get(), "f");
+        wxFont got = readConfigFont(defaultFont(), s.config.get(), "f");
         ASSERT_TRUE(got.IsOk()) << c.what;
         if (c.readsBack) {
             EXPECT_EQ(got.GetPointSize(), 12) << c.what;
@@ -75,7 +83,7 @@ TEST(ConfigGdi, FontWrittenIsTheFontRead)
     Store s;
     const wxFont font(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_SLANT, wxFONTWEIGHT_LIGHT, false, "DejaVu Sans");
     writeConfigFont("/axis/labelFont", font, s.config.get());
-    wxFont got = readConfigFont(kDefaultFont, s.config.get(), "/axis/labelFont");
+    wxFont got = readConfigFont(defaultFont(), s.config.get(), "/axis/labelFont");
     EXPECT_EQ(got.GetPointSize(), 14);
     EXPECT_EQ(got.GetStyle(), font.GetStyle());
     EXPECT_EQ(got.GetWeight(), wxFONTWEIGHT_LIGHT);
@@ -122,7 +130,7 @@ TEST(ConfigGdi, PenNeedsColourWidthAndStyle)
     for (const Case& c : cases) {
         Store s;
         c.write(s.config.get());
-        wxPen got = readConfigPen(kDefaultPen, s.config.get(), "p");
+        wxPen got = readConfigPen(defaultPen(), s.config.get(), "p");
         ASSERT_TRUE(got.IsOk()) << c.what;
         if (c.readsBack) {
             EXPECT_EQ(got.GetColour(), *wxRED) << c.what;
