@@ -166,12 +166,10 @@ public:
 /// A document window (the chart view implements it).
 class CT_API CtView : public CtObject {
 public:
-    CtView(const CtView& other) : CtObject(other), window(other.window) {}
-    CtView& operator=(const CtView& other)
-    {
-        window = other.window;
-        return *this;
-    }
+    // A copy has no frame of its own until its createWindow makes one: the frame belongs
+    // to the original, and a copy that claimed it would close or retitle another window.
+    CtView(const CtView& other) : CtObject(other) {}
+    CtView& operator=(const CtView&) { return *this; }
 
     /// Creates the frame and the window; int code.
     virtual int createWindow() = 0;

@@ -41,6 +41,12 @@ TEST(ViewWindow, TitleShowAndCloseActOnTheFrame)
     EXPECT_EQ(view->showWindow(false), eNoError);
     EXPECT_FALSE(view->frame->IsShown());
 
+    // A copy (Create Copy of a chart) has no frame until it makes its own.
+    CtObjectSmartPtr<FrameView> copy(new FrameView(*view));
+    EXPECT_FALSE(copy->isValid());
+    EXPECT_EQ(copy->setTitle("copy"), eWindowDoesNotExists);
+    EXPECT_EQ(view->frame->GetTitle(), "IBM - Daily");
+
     view->veto = true;
     EXPECT_EQ(view->closeWindow(), eFailedToCloseWindow);
     view->veto = false;
