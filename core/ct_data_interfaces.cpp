@@ -78,7 +78,7 @@ int CtView::activate()
     if (!isValid())
         return eWindowDoesNotExists;
     // A chart frame is an MDI child; GTK's tabbed MDI only switches tabs through Activate.
-    if (wxMDIChildFrame* child = wxDynamicCast(window, wxMDIChildFrame))
+    if (wxMDIChildFrame* child = dynamic_cast<wxMDIChildFrame*>(window))
         child->Activate();
     else
         window->Raise();
@@ -97,9 +97,9 @@ int CtView::setTitle(const wxString& title)
 {
     if (!window)
         return eWindowDoesNotExists;
-    if (wxTopLevelWindow* top = wxDynamicCast(window, wxTopLevelWindow))
+    if (wxTopLevelWindow* top = dynamic_cast<wxTopLevelWindow*>(window))
         top->SetTitle(title);
-    else if (wxMDIChildFrame* child = wxDynamicCast(window, wxMDIChildFrame))
+    else if (wxMDIChildFrame* child = dynamic_cast<wxMDIChildFrame*>(window))
         child->SetTitle(title);
     else
         window->SetLabel(title);
