@@ -88,7 +88,24 @@ public:
     /// Lets the user edit it (flag 1 parameters, flag 2 graphics); true when accepted.
     virtual bool configure(int flags) = 0;
 
+    /// Sets up every drawable (the defaults first when there are none): 57 without a
+    /// calculator, else the first drawable's failure (the rest stay unprepared) or 0.
+    int setup(const CtCalculator* calculator);
+    /// The name, followed by the current parameter values: "SMA(30)", "BBANDS(20, 2.00, 2.00, 0)".
+    wxString getLabel() const;
+
 protected:
     CtIndicator() = default;
     CtIndicator(const CtIndicator& other) : CtObject(other) {}
+    /// Drops the drawables when their bindings are all that still holds this indicator.
+    void teardown() const override;
 };
+
+/// "%d" for eInt32, two decimals for eDouble (always with a '.'), empty for any other type.
+CT_API wxString valueToText(const CtValue& value);
+/// The member named by the type as a double (unsigned types stay positive); 0.0 for a bad type.
+CT_API double valueToDouble(const CtValue& value);
+/// The low 32 bits of the value (reals truncated toward zero first); 0 for a bad type.
+CT_API std::uint32_t valueToUnsigned(const CtValue& value);
+/// The indicator's label, with "." and the output's name for one output of several; always true.
+CT_API bool getIndicatorOutputLabel(const CtIndicator* indicator, unsigned index, wxString& label);

@@ -1,5 +1,6 @@
 #include "ct_talib_indicator.h"
 
+#include "ct_color_scheme.h"
 #include "ct_errors.h"
 #include "ct_series_id.h"
 #include "ct_ta_catalog.h"
@@ -97,6 +98,33 @@ CtIndicator* TaLibIndicator::clone(int flags) const
     if (flags & 1) {
         copy->optParams = optParams;
         copy->paramsLoaded = paramsLoaded;
+    }
+    if (flags == 1 || !(flags & 2)) return copy;
+
+    // Each indicator the drawables name gets one replacement for the whole clone: this one
+    // the copy, any other a clone of its own with its parameters.
+    std::map<const CtIndicator*, CtIndicator*> replacements{{this, copy}};
+    auto rebind = [&replacements](auto& target, const auto& source) {
+        for (const CtDataInfo& info : source.getParamInfos()) {
+            const CtSeriesId& id = source.getSeries(info.key);
+            if (id.isInvalid() || id.kind != eIndicatorOutput) continue;
+            CtIndicator*& replacement = replacements[id.indicator.get()];
+            if (!replacement) replacement = id.indicator->clone(5);
+            target.setSeries(info.key, makeIndicatorSeriesId(replacement, id.outputIndex));
+        }
+    };
+    // A copy of the list, so that releases made while rebinding cannot change what we walk.
+    const CtDrawableVector sources = drawables;
+    for (const CtObjectSmartPtr<CtDrawable>& source : sources) {
+        if (!source) continue;
+        CtObjectSmartPtr<CtDrawable> drawable(source->clone());
+        rebind(*drawable, *source);
+        if (const CtColorScheme* scheme = source->getColorScheme(false)) {
+            CtObjectSmartPtr<CtColorScheme> own(scheme->clone());
+            rebind(*own, *scheme);
+            drawable->setColorScheme(own.get());
+        }
+        copy->drawables.push_back(drawable);
     }
     return copy;
 }
