@@ -1,0 +1,411 @@
+// The byte-level MetaStock readers on bytes written by the fixture writer.
+#include "ms_files.h"
+#include "ms_fixture.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <random>
+
+using namespace CtMsFiles;
+namespace fs = std::filesystem;
+
+TEST(MsMbf, ConvertsTheTableOfBytes)
+{
+    struct Case {
+        unsigned char b[4];
+        float value;
+        bool ok;
+    } cases[] = {
+        {{0x00, 0x00, 0x00, 0x81}, 1.0f, true},   {{0x00, 0x00, 0x20, 0x84}, 10.0f, true},
+        {{0x00, 0x00, 0xA0, 0x84}, -10.0f, true}, {{0x00, 0x00, 0x00, 0x00}, 0.0f, true},
+        {{0x01, 0x02, 0x03, 0x00}, 0.0f, true},   {{0x12, 0x34, 0x56, 0x01}, 0.0f, false},
+        {{0xFF, 0xFF, 0x7F, 0xFF}, std::numeric_limits<float>::max() / 2, true},
+    };
+    for (const Case& c : cases) {
+        float v = 123.0f;
+        EXPECT_EQ(mbfToFloat(c.b, v), c.ok) << int(c.b[3]);
+        EXPECT_EQ(v, c.value) << int(c.b[3]);
+        EXPECT_FALSE(std::isnan(v));
+    }
+}
+
+TEST(MsMbf, FixtureWriterRoundTrips)
+{
+    for (float v : {1.0f, -1.0f, 0.5f, 123.456f, 950131.0f, 1050131.0f, 1.0e7f, -0.001f}) {
+        unsigned char b[4];
+        msfixture::putMbf(b, v);
+        EXPECT_EQ(mbfValue(b), v);
+    }
+}
+
+TEST(MsDates, DateNumbersGiveCalendarDates)
+{
+    struct Case {
+        float number;
+        bool ok;
+        int y, m, d;
+    } cases[] = {
+        {950131.0f, true, 1995, 1, 31},  {1050131.0f, true, 2005, 1, 31}, {1000229.0f, true, 2000, 2, 29},
+        {950131.4f, true, 1995, 1, 31},  {20050130.0f, true, 2005, 1, 30},
+        {990229.0f, false, 0, 0, 0},     {950132.0f, false, 0, 0, 0},     {951301.0f, false, 0, 0, 0},
+        {950100.0f, false, 0, 0, 0},     {0.0f, false, 0, 0, 0},          {-950131.0f, false, 0, 0, 0},
+        {1.0e9f, false, 0, 0, 0},        {std::numeric_limits<float>::quiet_NaN(), false, 0, 0, 0},
+        {std::numeric_limits<float>::infinity(), false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CalendarDate d;
+        ASSERT_EQ(dateFromNumber(c.number, d), c.ok) << c.number;
+        if (c.ok) {
+            EXPECT_EQ(d.year, c.y) << c.number;
+            EXPECT_EQ(d.month, c.m) << c.number;
+            EXPECT_EQ(d.day, c.d) << c.number;
+        }
+    }
+}
+
+TEST(MsDates, TimeNumbersGiveSecondsOfTheDay)
+{
+    struct Case {
+        float number;
+        bool ok;
+        int seconds;
+    } cases[] = {{93000.0f, true, 34200}, {0.0f, true, 0},       {235959.0f, true, 86399},
+                 {240000.0f, false, 0},   {96000.0f, false, 0},  {93060.0f, false, 0},
+                 {-1.0f, false, 0}};
+    for (const Case& c : cases) {
+        int s = -7;
+        ASSERT_EQ(timeFromNumber(c.number, s), c.ok) << c.number;
+        if (c.ok)
+            EXPECT_EQ(s, c.seconds) << c.number;
+    }
+}
+
+TEST(MsPeriods, LettersGiveNativePeriods)
+{
+    const std::pair<unsigned char, int> cases[] = {{'I', 60},      {'D', 86400},      {'W', 432000},
+                                                   {'M', 2629800}, {'Q', 7889400},    {'Y', 31557600},
+                                                   {'d', 86400},   {'w', 86400},      {0, 86400}};
+    for (const auto& [letter, period] : cases)
+        EXPECT_EQ(periodFromLetter(letter), period) << letter;
+}
+
+TEST(MsText, ReadsWindows1252AndStopsAtNulOrFieldEnd)
+{
+    const unsigned char euro[] = {'A', 0x80, 0xE9, 0x9F, 0x81, 0};
+    EXPECT_EQ(textFrom1252(euro, 6), std::wstring(L"A\u20AC\u00E9\u0178\u0081"));
+    const unsigned char nul[] = {'A', 'B', 0, 'C'};
+    EXPECT_EQ(textFrom1252(nul, 4), L"AB");
+    // A field without its NUL ends at its width: a heap block of exactly that size lets the
+    // address sanitizer catch any byte read beyond it.
+    std::unique_ptr<unsigned char[]> full(new unsigned char[14]);
+    std::memset(full.get(), 'X', 14);
+    EXPECT_EQ(textFrom1252(full.get(), 14), std::wstring(14, L'X'));
+}
+
+TEST(MsFiles, DataFileNamesByNumber)
+{
+    EXPECT_EQ(dataFileName(1), "F1.DAT");
+    EXPECT_EQ(dataFileName(255), "F255.DAT");
+    EXPECT_EQ(dataFileName(256), "F256.MWD");
+    EXPECT_EQ(dataFileName(4000), "F4000.MWD");
+}
+
+TEST(MsFiles, FindsFilesWhateverTheirCase)
+{
+    tvltest::TempDir dir;
+    msfixture::writeFile(dir.path() / "emaster", {1});
+    msfixture::writeFile(dir.path() / "f1.dat", {1});
+    msfixture::writeFile(dir.path() / "F2.dat", {1});
+    fs::create_directory(dir.path() / "XMASTER");  // a folder of that name is no index file
+    EXPECT_EQ(findFile(dir.path(), "EMASTER"), dir.path() / "emaster");
+    EXPECT_EQ(findFile(dir.path(), "F1.DAT"), dir.path() / "f1.dat");
+    EXPECT_EQ(findFile(dir.path(), "F2.DAT"), dir.path() / "F2.dat");
+    EXPECT_TRUE(findFile(dir.path(), "XMASTER").empty());
+    EXPECT_TRUE(findFile(dir.path(), "MASTER").empty());
+    EXPECT_TRUE(findFile(dir.path() / "missing", "MASTER").empty());
+
+    // The exact spelling wins over another case of it.
+    msfixture::writeFile(dir.path() / "EMASTER", {2});
+    EXPECT_EQ(findFile(dir.path(), "EMASTER"), dir.path() / "EMASTER");
+}
+
+TEST(MsFiles, FolderNames)
+{
+    EXPECT_EQ(folderName("/data/STOCKS"), "STOCKS");
+    EXPECT_EQ(folderName("/data/STOCKS/"), "STOCKS");
+    EXPECT_EQ(folderName("/data/STOCKS/./"), "STOCKS");
+    EXPECT_EQ(folderName("/"), "/");
+}
+
+TEST(MsIndex, EMasterEntriesKeepTheirText)
+{
+    const auto bytes = msfixture::emaster({{"ABC  ", "Abc Corp", 1, 'D'}, {"\xC4X", "N\xE4me", 17, 'W'}});
+    std::vector<IndexEntry> out;
+    ASSERT_EQ(parseIndex(IndexKind::eEMaster, bytes.data(), bytes.size(), out), eOk);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].ticker, L"ABC  ");
+    EXPECT_EQ(out[0].name, L"Abc Corp");
+    EXPECT_EQ(out[0].fileNumber, 1u);
+    EXPECT_EQ(out[0].periodLetter, 'D');
+    EXPECT_EQ(out[0].fieldMask, 0u);
+    EXPECT_EQ(out[1].ticker, L"\u00C4X");
+    EXPECT_EQ(out[1].name, L"N\u00E4me");
+    EXPECT_EQ(out[1].fileNumber, 17u);
+    EXPECT_EQ(out[1].periodLetter, 'W');
+}
+
+TEST(MsIndex, MasterEntriesAreTrimmedAtTheRight)
+{
+    const auto bytes = msfixture::master({{"XYZ", "Xyz Inc", 3, 'M'}});
+    std::vector<IndexEntry> out;
+    ASSERT_EQ(parseIndex(IndexKind::eMaster, bytes.data(), bytes.size(), out), eOk);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].ticker, L"XYZ");
+    EXPECT_EQ(out[0].name, L"Xyz Inc");
+    EXPECT_EQ(out[0].fileNumber, 3u);
+    EXPECT_EQ(out[0].periodLetter, 'M');
+}
+
+TEST(MsIndex, XMasterEntriesCarryWideFileNumbers)
+{
+    const auto bytes = msfixture::xmaster({{"LONGTICKER", "Long name of a security", 1234, 'D'}});
+    std::vector<IndexEntry> out;
+    ASSERT_EQ(parseIndex(IndexKind::eXMaster, bytes.data(), bytes.size(), out), eOk);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].ticker, L"LONGTICKER");
+    EXPECT_EQ(out[0].name, L"Long name of a security");
+    EXPECT_EQ(out[0].fileNumber, 1234u);
+}
+
+TEST(MsIndex, CountsAgainstTheEntriesPresent)
+{
+    const std::vector<msfixture::Entry> two = {{"A", "a", 1}, {"B", "b", 2}};
+    struct Case {
+        IndexKind kind;
+        msfixture::Bytes bytes;
+        int result;
+        std::size_t entries;
+    } cases[] = {
+        {IndexKind::eEMaster, msfixture::emaster(two, 5), eOk, 2},
+        {IndexKind::eEMaster, msfixture::emaster(two, 1), eOk, 1},
+        {IndexKind::eEMaster, msfixture::emaster(two, 0), eOk, 0},
+        {IndexKind::eMaster, msfixture::master(two, -3), eOk, 0},
+        {IndexKind::eXMaster, msfixture::xmaster(two, 65535), eOk, 2},
+        {IndexKind::eXMaster, msfixture::Bytes(149, 0), eUnknownError, 0},
+        {IndexKind::eMaster, msfixture::Bytes(), eUnknownError, 0},
+    };
+    for (Case& c : cases) {
+        std::vector<IndexEntry> out;
+        EXPECT_EQ(parseIndex(c.kind, c.bytes.data(), c.bytes.size(), out), c.result);
+        EXPECT_EQ(out.size(), c.entries);
+    }
+    // An entry cut short ends the file; the whole ones before it stay.
+    auto cut = msfixture::emaster(two);
+    cut.resize(cut.size() - 1);
+    std::vector<IndexEntry> out;
+    EXPECT_EQ(parseIndex(IndexKind::eEMaster, cut.data(), cut.size(), out), eOk);
+    EXPECT_EQ(out.size(), 1u);
+}
+
+TEST(MsIndex, FieldMasksFromEachIndexKind)
+{
+    using namespace msfixture;
+    struct Case {
+        IndexKind kind;
+        Entry entry;
+        unsigned mask;
+    } cases[] = {
+        {IndexKind::eMaster, {"A", "a", 1, 'D', 5}, kDate | kHigh | kLow | kClose | kVolume},
+        {IndexKind::eMaster, {"A", "a", 1, 'D', 6}, kDate | kHigh | kLow | kClose | kVolume | kOpen},
+        {IndexKind::eMaster, {"A", "a", 1, 'D', 7}, kSevenFields},
+        {IndexKind::eMaster, {"A", "a", 1, 'I', 8}, kSevenFields | kTime},
+        {IndexKind::eEMaster, {"A", "a", 1, 'D', 7}, kSevenFields},
+        {IndexKind::eEMaster, {"A", "a", 1, 'I', 7, kSevenFields - kOi + kTime}, kSevenFields - kOi + kTime},
+        {IndexKind::eEMaster, {"A", "a", 1, 'D', 6, 0xFF}, kSevenFields - kOi},  // bits disagree with count
+        {IndexKind::eXMaster, {"A", "a", 300, 'I', 0, 0xFF}, 0xFF},
+        {IndexKind::eXMaster, {"A", "a", 300, 'D'}, 0},
+    };
+    for (Case& c : cases) {
+        Bytes b = c.kind == IndexKind::eMaster    ? master({c.entry})
+                  : c.kind == IndexKind::eEMaster ? emaster({c.entry})
+                                                  : xmaster({c.entry});
+        std::vector<IndexEntry> out;
+        ASSERT_EQ(parseIndex(c.kind, b.data(), b.size(), out), eOk);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].fieldMask, c.mask) << c.entry.fieldCount << " " << c.entry.fieldBits;
+    }
+    // A count that no layout has is kept as unusable rather than guessed at.
+    Bytes b = master({{"A", "a", 1, 'D', 3}});
+    std::vector<IndexEntry> out;
+    parseIndex(IndexKind::eMaster, b.data(), b.size(), out);
+    DataLayout l;
+    EXPECT_FALSE(layoutFromMask(out.at(0).fieldMask, l));
+}
+
+TEST(MsData, LayoutsFromFieldMasks)
+{
+    using namespace msfixture;
+    DataLayout l;
+    ASSERT_TRUE(layoutFromMask(0, l));  // no count in the entry: 28-byte records of 7 fields
+    EXPECT_EQ(l.recordSize, 28u);
+    EXPECT_EQ(l.date, 0);
+    EXPECT_EQ(l.open, 4);
+    EXPECT_EQ(l.high, 8);
+    EXPECT_EQ(l.low, 12);
+    EXPECT_EQ(l.close, 16);
+    EXPECT_EQ(l.volume, 20);
+    EXPECT_EQ(l.openInterest, 24);
+    EXPECT_EQ(l.time, -1);
+
+    ASSERT_TRUE(layoutFromMask(kDate | kHigh | kLow | kClose | kVolume, l));
+    EXPECT_EQ(l.recordSize, 20u);
+    EXPECT_EQ(l.open, -1);
+    EXPECT_EQ(l.high, 4);
+    EXPECT_EQ(l.volume, 16);
+
+    ASSERT_TRUE(layoutFromMask(0xFF, l));
+    EXPECT_EQ(l.recordSize, 32u);
+    EXPECT_EQ(l.time, 4);
+    EXPECT_EQ(l.open, 8);
+    EXPECT_EQ(l.openInterest, 28);
+
+    for (unsigned bad : {kDate | kHigh | kLow | kClose, kHigh | kLow | kClose | kVolume | kOpen,
+                         kDate | kHigh | kClose | kVolume | kOpen, 0x103u})
+        EXPECT_FALSE(layoutFromMask(bad, l)) << bad;
+}
+
+TEST(MsData, DecodesRecordsOfEachLayout)
+{
+    using namespace msfixture;
+    const Bar bar{950131, 93000, 10, 12, 9, 11, 5000, 70};
+    struct Case {
+        unsigned mask;
+        float open, volume, openInterest;
+        int seconds;
+    } cases[] = {
+        {kSevenFields, 10, 5000, 70, -1},
+        {kDate | kHigh | kLow | kClose | kVolume, 11, 5000, 0, -1},  // no open: the close
+        {kSevenFields - kOi, 10, 5000, 0, -1},
+        {0xFF, 10, 5000, 70, 34200},
+    };
+    for (const Case& c : cases) {
+        const Bytes b = dataFile({bar}, c.mask);
+        DataLayout l;
+        ASSERT_TRUE(layoutFromMask(c.mask, l));
+        RawBar r;
+        ASSERT_TRUE(decodeRecord(b.data() + l.recordSize, l, r)) << c.mask;
+        EXPECT_EQ(r.date.year, 1995);
+        EXPECT_EQ(r.secondsOfDay, c.seconds);
+        EXPECT_EQ(r.open, c.open);
+        EXPECT_EQ(r.high, 12);
+        EXPECT_EQ(r.low, 9);
+        EXPECT_EQ(r.close, 11);
+        EXPECT_EQ(r.volume, c.volume);
+        EXPECT_EQ(r.openInterest, c.openInterest);
+    }
+    DataLayout l;
+    layoutFromMask(0xFF, l);
+    RawBar r;
+    const Bytes badDate = dataFile({{950231, 93000, 1, 1, 1, 1}}, 0xFF);
+    EXPECT_FALSE(decodeRecord(badDate.data() + 32, l, r));
+    const Bytes badTime = dataFile({{950131, 250000, 1, 1, 1, 1}}, 0xFF);
+    EXPECT_FALSE(decodeRecord(badTime.data() + 32, l, r));
+}
+
+TEST(MsData, RecordsToReadFromHeaderAndFileSize)
+{
+    struct Case {
+        unsigned headerCount;
+        std::uint64_t present, expected;
+    } cases[] = {
+        {10, 9, 9},   {10, 10, 10},  {10, 11, 10}, {0, 5, 0}, {0xFFFF, 0, 0},
+        {(1000000 + 1) & 0xFFFF, 1000000, 1000000},  // 16-bit count wrapped by a long file
+        {1000000 & 0xFFFF, 1000000, 1000000},
+        {7, 1000000, 7},
+    };
+    for (const Case& c : cases) {
+        unsigned char header[28] = {};
+        header[2] = c.headerCount & 0xFF;
+        header[3] = (c.headerCount >> 8) & 0xFF;
+        EXPECT_EQ(recordsToRead(header, c.present), c.expected) << c.headerCount << " " << c.present;
+    }
+}
+
+TEST(MsData, DataFilesReadInChunksAndStopAtTheirEnd)
+{
+    tvltest::TempDir dir;
+    std::vector<msfixture::Bar> bars;
+    for (int i = 1; i <= 9; ++i)
+        bars.push_back({float(950100 + i), 0, 1, 2, 0.5f, float(i), 100});
+    auto bytes = msfixture::dataFile(bars, msfixture::kSevenFields, 10);
+    bytes.resize(bytes.size() - 3);  // the last record cut short
+    msfixture::writeFile(dir.path() / "F1.DAT", bytes);
+
+    DataLayout l;
+    layoutFromMask(0, l);
+    DataFile f;
+    ASSERT_EQ(f.open(dir.path() / "F1.DAT", l), eOk);
+    EXPECT_EQ(f.recordCount(), 8u);
+    std::vector<unsigned char> buf;
+    EXPECT_EQ(f.readChunk(buf, 5), 5u);
+    EXPECT_EQ(f.readChunk(buf, 5), 3u);
+    EXPECT_EQ(f.readChunk(buf, 5), 0u);
+
+    msfixture::writeFile(dir.path() / "F2.DAT", msfixture::Bytes(27, 0));
+    EXPECT_EQ(f.open(dir.path() / "F2.DAT", l), eBadFormat);
+    EXPECT_EQ(f.open(dir.path() / "F3.DAT", l), eFailedToOpenFile);
+}
+
+TEST(MsFolder, ReadsIndexFilesInOrder)
+{
+    tvltest::TempDir dir;
+    const fs::path folder = dir.path() / "STOCKS";
+    fs::create_directory(folder);
+    FolderIndex idx;
+    EXPECT_EQ(readFolder(folder, idx), eRequiredFilesNotFound);
+
+    msfixture::writeFile(folder / "MASTER", msfixture::master({{"M", "m", 1}}));
+    msfixture::writeFile(folder / "EMASTER", msfixture::emaster({{"E", "e", 2}}));
+    msfixture::writeFile(folder / "xmaster", msfixture::xmaster({{"X", "x", 300}}));
+    idx = {};
+    ASSERT_EQ(readFolder(folder, idx), eOk);
+    EXPECT_EQ(idx.name, "STOCKS");
+    ASSERT_EQ(idx.entries.size(), 2u);  // MASTER is read only without an EMASTER
+    EXPECT_EQ(idx.entries[0].ticker, L"E");
+    EXPECT_EQ(idx.entries[1].ticker, L"X");
+
+    // Unreadable index files add nothing but do not fail the folder.
+    const fs::path bad = dir.path() / "BAD";
+    fs::create_directory(bad);
+    msfixture::writeFile(bad / "EMASTER", msfixture::Bytes(10, 0xFF));
+    idx = {};
+    EXPECT_EQ(readFolder(bad, idx), eOk);
+    EXPECT_TRUE(idx.entries.empty());
+    EXPECT_EQ(idx.name, "BAD");
+}
+
+TEST(MsGarbage, RandomBytesNeverReadOutOfBounds)
+{
+    std::mt19937 rng(12345);
+    for (int round = 0; round < 300; ++round) {
+        const std::size_t size = rng() % 2000;
+        std::vector<unsigned char> bytes(size);
+        for (auto& b : bytes)
+            b = static_cast<unsigned char>(rng());
+        for (IndexKind kind : {IndexKind::eEMaster, IndexKind::eMaster, IndexKind::eXMaster}) {
+            std::vector<IndexEntry> out;
+            parseIndex(kind, bytes.data(), bytes.size(), out);
+            for (const IndexEntry& e : out) {
+                DataLayout l;
+                if (layoutFromMask(e.fieldMask, l) && bytes.size() >= l.recordSize) {
+                    RawBar r;
+                    decodeRecord(bytes.data() + bytes.size() - l.recordSize, l, r);
+                }
+            }
+        }
+    }
+}
