@@ -1,4 +1,4 @@
-#include "ms_files.h"
+#include "ct_ms_files.h"
 
 #include <algorithm>
 #include <bit>
@@ -182,7 +182,7 @@ int parseIndex(IndexKind kind, const unsigned char* data, std::size_t size, std:
         case IndexKind::eXMaster: out.push_back(parseXMasterEntry(e)); break;
         }
     }
-    return eOk;
+    return eNoError;
 }
 
 int readIndexFile(const fs::path& file, IndexKind kind, std::vector<IndexEntry>& out)
@@ -328,7 +328,7 @@ int readFolder(const fs::path& folder, FolderIndex& out)
     if (!xmaster.empty())
         readIndexFile(xmaster, IndexKind::eXMaster, out.entries);
     out.name = folderName(folder);
-    return eOk;
+    return eNoError;
 }
 
 bool layoutFromMask(unsigned mask, DataLayout& out)
@@ -417,7 +417,7 @@ int DataFile::open(const fs::path& file, const DataLayout& layout)
     const std::uint64_t size = st.st_size > 0 ? std::uint64_t(st.st_size) : 0;
     const std::uint64_t present = size > recordSize ? (size - recordSize) / recordSize : 0;
     count = recordsToRead(header.data(), present);
-    return eOk;
+    return eNoError;
 }
 
 std::size_t DataFile::readChunk(std::vector<unsigned char>& buffer, std::size_t maxRecords)

@@ -1,5 +1,5 @@
 // The byte-level MetaStock readers on bytes written by the fixture writer.
-#include "ms_files.h"
+#include "ct_ms_files.h"
 #include "ms_fixture.h"
 #include "test_support.h"
 
@@ -145,7 +145,7 @@ TEST(MsIndex, EMasterEntriesKeepTheirText)
 {
     const auto bytes = msfixture::emaster({{"ABC  ", "Abc Corp", 1, 'D'}, {"\xC4X", "N\xE4me", 17, 'W'}});
     std::vector<IndexEntry> out;
-    ASSERT_EQ(parseIndex(IndexKind::eEMaster, bytes.data(), bytes.size(), out), eOk);
+    ASSERT_EQ(parseIndex(IndexKind::eEMaster, bytes.data(), bytes.size(), out), eNoError);
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0].ticker, L"ABC  ");
     EXPECT_EQ(out[0].name, L"Abc Corp");
@@ -162,7 +162,7 @@ TEST(MsIndex, MasterEntriesAreTrimmedAtTheRight)
 {
     const auto bytes = msfixture::master({{"XYZ", "Xyz Inc", 3, 'M'}});
     std::vector<IndexEntry> out;
-    ASSERT_EQ(parseIndex(IndexKind::eMaster, bytes.data(), bytes.size(), out), eOk);
+    ASSERT_EQ(parseIndex(IndexKind::eMaster, bytes.data(), bytes.size(), out), eNoError);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].ticker, L"XYZ");
     EXPECT_EQ(out[0].name, L"Xyz Inc");
@@ -174,7 +174,7 @@ TEST(MsIndex, XMasterEntriesCarryWideFileNumbers)
 {
     const auto bytes = msfixture::xmaster({{"LONGTICKER", "Long name of a security", 1234, 'D'}});
     std::vector<IndexEntry> out;
-    ASSERT_EQ(parseIndex(IndexKind::eXMaster, bytes.data(), bytes.size(), out), eOk);
+    ASSERT_EQ(parseIndex(IndexKind::eXMaster, bytes.data(), bytes.size(), out), eNoError);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].ticker, L"LONGTICKER");
     EXPECT_EQ(out[0].name, L"Long name of a security");
@@ -190,11 +190,11 @@ TEST(MsIndex, CountsAgainstTheEntriesPresent)
         int result;
         std::size_t entries;
     } cases[] = {
-        {IndexKind::eEMaster, msfixture::emaster(two, 5), eOk, 2},
-        {IndexKind::eEMaster, msfixture::emaster(two, 1), eOk, 1},
-        {IndexKind::eEMaster, msfixture::emaster(two, 0), eOk, 0},
-        {IndexKind::eMaster, msfixture::master(two, -3), eOk, 0},
-        {IndexKind::eXMaster, msfixture::xmaster(two, 65535), eOk, 2},
+        {IndexKind::eEMaster, msfixture::emaster(two, 5), eNoError, 2},
+        {IndexKind::eEMaster, msfixture::emaster(two, 1), eNoError, 1},
+        {IndexKind::eEMaster, msfixture::emaster(two, 0), eNoError, 0},
+        {IndexKind::eMaster, msfixture::master(two, -3), eNoError, 0},
+        {IndexKind::eXMaster, msfixture::xmaster(two, 65535), eNoError, 2},
         {IndexKind::eXMaster, msfixture::Bytes(149, 0), eUnknownError, 0},
         {IndexKind::eMaster, msfixture::Bytes(), eUnknownError, 0},
     };
@@ -207,7 +207,7 @@ TEST(MsIndex, CountsAgainstTheEntriesPresent)
     auto cut = msfixture::emaster(two);
     cut.resize(cut.size() - 1);
     std::vector<IndexEntry> out;
-    EXPECT_EQ(parseIndex(IndexKind::eEMaster, cut.data(), cut.size(), out), eOk);
+    EXPECT_EQ(parseIndex(IndexKind::eEMaster, cut.data(), cut.size(), out), eNoError);
     EXPECT_EQ(out.size(), 1u);
 }
 
@@ -234,7 +234,7 @@ TEST(MsIndex, FieldMasksFromEachIndexKind)
                   : c.kind == IndexKind::eEMaster ? emaster({c.entry})
                                                   : xmaster({c.entry});
         std::vector<IndexEntry> out;
-        ASSERT_EQ(parseIndex(c.kind, b.data(), b.size(), out), eOk);
+        ASSERT_EQ(parseIndex(c.kind, b.data(), b.size(), out), eNoError);
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0].fieldMask, c.mask) << c.entry.fieldCount << " " << c.entry.fieldBits;
     }
@@ -348,7 +348,7 @@ TEST(MsData, DataFilesReadInChunksAndStopAtTheirEnd)
     DataLayout l;
     layoutFromMask(0, l);
     DataFile f;
-    ASSERT_EQ(f.open(dir.path() / "F1.DAT", l), eOk);
+    ASSERT_EQ(f.open(dir.path() / "F1.DAT", l), eNoError);
     EXPECT_EQ(f.recordCount(), 8u);
     std::vector<unsigned char> buf;
     EXPECT_EQ(f.readChunk(buf, 5), 5u);
@@ -372,7 +372,7 @@ TEST(MsFolder, ReadsIndexFilesInOrder)
     msfixture::writeFile(folder / "EMASTER", msfixture::emaster({{"E", "e", 2}}));
     msfixture::writeFile(folder / "xmaster", msfixture::xmaster({{"X", "x", 300}}));
     idx = {};
-    ASSERT_EQ(readFolder(folder, idx), eOk);
+    ASSERT_EQ(readFolder(folder, idx), eNoError);
     EXPECT_EQ(idx.name, "STOCKS");
     ASSERT_EQ(idx.entries.size(), 2u);  // MASTER is read only without an EMASTER
     EXPECT_EQ(idx.entries[0].ticker, L"E");
@@ -383,7 +383,7 @@ TEST(MsFolder, ReadsIndexFilesInOrder)
     fs::create_directory(bad);
     msfixture::writeFile(bad / "EMASTER", msfixture::Bytes(10, 0xFF));
     idx = {};
-    EXPECT_EQ(readFolder(bad, idx), eOk);
+    EXPECT_EQ(readFolder(bad, idx), eNoError);
     EXPECT_TRUE(idx.entries.empty());
     EXPECT_EQ(idx.name, "BAD");
 }

@@ -10,20 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "ct_errors.h"
+
 // Internal to the plug-in: a test program that compiles these files in keeps its own copy
 // instead of interposing on the loaded module's.
 #pragma GCC visibility push(hidden)
 
 namespace CtMsFiles {
-
-/// Result codes, numbered as the program's error codes.
-enum Result : int {
-    eOk = 0,
-    eFailedToOpenFile = 49,
-    eRequiredFilesNotFound = 64,
-    eBadFormat = 65,
-    eUnknownError = 66,
-};
 
 enum class IndexKind { eEMaster, eMaster, eXMaster };
 
@@ -58,7 +51,7 @@ std::size_t indexRecordSize(IndexKind kind);
 /// File name of an index file: "EMASTER", "MASTER" or "XMASTER".
 const char* indexFileName(IndexKind kind);
 
-/// Parses index bytes; eUnknownError when the header is short, else eOk with the whole entries
+/// Parses index bytes; eUnknownError when the header is short, else eNoError with the whole entries
 /// appended (a cut-short entry ends the list).
 int parseIndex(IndexKind kind, const unsigned char* data, std::size_t size, std::vector<IndexEntry>& out);
 /// Reads an index file, never more bytes than its header's count of entries needs.
@@ -137,7 +130,7 @@ public:
     DataFile(const DataFile&) = delete;
     DataFile& operator=(const DataFile&) = delete;
 
-    /// Opens the file and reads its header (one record long); eOk, eFailedToOpenFile or eBadFormat.
+    /// Opens the file and reads its header (one record long); eNoError, eFailedToOpenFile or eBadFormat.
     int open(const std::filesystem::path& file, const DataLayout& layout);
     /// Records the header promises and the file holds.
     std::uint64_t recordCount() const { return count; }

@@ -1,0 +1,72 @@
+#include "ct_ms_category.h"
+
+#include "ct_ms_files.h"
+#include "ct_ms_name_registry.h"
+#include "ct_ms_security.h"
+
+CtMsCategory::CtMsCategory() = default;
+
+CtMsCategory::~CtMsCategory() = default;
+
+int CtMsCategory::getSecurities(Corv_vector<CtObjectSmartPtr<CtSecurity>>& securities) const
+{
+    for (const auto& [key, security] : data.securities)
+        securities.push_back(CtObjectSmartPtr<CtSecurity>(security.get()));
+    return eNoError;
+}
+
+CtSecurity* CtMsCategory::getSecurity(const wxString& ticker) const
+{
+    const unsigned id = CtMsNameRegistry::find(ticker);
+    return id == 0 ? nullptr : getSecurityById(id);
+}
+
+CtSecurity* CtMsCategory::getSecurityById(unsigned id) const
+{
+    auto it = data.securities.find(id & 0xFFFF);
+    return it == data.securities.end() ? nullptr : it->second.get();
+}
+
+int CtMsCategory::readFolder(const wxString& folder)
+{
+    const std::filesystem::path path(static_cast<const char*>(folder.fn_str()));
+    CtMsFiles::FolderIndex index;
+    const int rc = CtMsFiles::readFolder(path, index);
+    if (rc != eNoError)
+        return rc;
+    data.name = wxString(index.name.c_str(), *wxConvFileName);
+    for (const CtMsFiles::IndexEntry& e : index.entries) {
+        CtMsSecurityData s;
+        s.ticker = wxString(e.ticker.c_str());
+        s.name = wxString(e.name.c_str());
+        s.fileNumber = int(e.fileNumber);
+        s.period = CtMsFiles::periodFromLetter(e.periodLetter);
+        s.fieldMask = e.fieldMask;
+        s.tickerId = CtMsNameRegistry::getId(s.ticker);
+        s.category = this;
+        const unsigned key = s.tickerId;
+        // A ticker listed again (XMASTER after EMASTER) replaces the earlier entry.
+        data.securities[key] = new CtMsSecurity(std::move(s));
+    }
+    if (data.securities.empty())
+        return eUnknownError;
+    data.folder = folder;
+    return eNoError;
+}
+
+bool CtMsCategory::idsFit() const
+{
+    if (data.id > CtMsNameRegistry::kMaxId)
+        return false;
+    // Keys are ordered: the last one is the largest.
+    return data.securities.empty() || data.securities.rbegin()->first <= CtMsNameRegistry::kMaxId;
+}
+
+void CtMsCategory::clearSecurities()
+{
+    // Take the map first: releasing a security may release this category's last reference.
+    auto securities = std::move(data.securities);
+    data.securities.clear();
+    for (auto& [key, security] : securities)
+        security->detachCategory();
+}
