@@ -5,7 +5,6 @@
 #include <cstring>
 #include <system_error>
 
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -190,12 +189,17 @@ int readIndexFile(const fs::path& file, IndexKind kind, std::vector<IndexEntry>&
     std::FILE* fp = std::fopen(file.c_str(), "rb");
     if (!fp)
         return eUnknownError;
+    const int rc = readIndex(fp, kind, out);
+    std::fclose(fp);
+    return rc;
+}
+
+int readIndex(std::FILE* fp, IndexKind kind, std::vector<IndexEntry>& out)
+{
     const std::size_t rec = indexRecordSize(kind);
     std::vector<unsigned char> bytes(rec);
-    if (std::fread(bytes.data(), 1, rec, fp) != rec) {
-        std::fclose(fp);
+    if (std::fread(bytes.data(), 1, rec, fp) != rec)
         return eUnknownError;
-    }
     // The header's count bounds the read, so a huge stray file costs no more than a full index.
     const long count = entryCount(kind, bytes.data());
     if (count > 0) {
@@ -203,7 +207,6 @@ int readIndexFile(const fs::path& file, IndexKind kind, std::vector<IndexEntry>&
         const std::size_t got = std::fread(bytes.data() + rec, 1, bytes.size() - rec, fp);
         bytes.resize(rec + got);
     }
-    std::fclose(fp);
     return parseIndex(kind, bytes.data(), bytes.size(), out);
 }
 
@@ -396,26 +399,36 @@ DataFile::~DataFile()
 
 int DataFile::open(const fs::path& file, const DataLayout& layout)
 {
-    if (fp) {
-        std::fclose(fp);
-        fp = nullptr;
+    std::FILE* stream = std::fopen(file.c_str(), "rb");
+    if (!stream) {
+        open(nullptr, layout);
+        return eFailedToOpenFile;
     }
+    return open(stream, layout);
+}
+
+int DataFile::open(std::FILE* stream, const DataLayout& layout)
+{
+    if (fp)
+        std::fclose(fp);
+    fp = stream;
     count = done = 0;
     recordSize = layout.recordSize;
-    if (recordSize == 0)
-        return eBadFormat;
-    fp = std::fopen(file.c_str(), "rb");
     if (!fp)
         return eFailedToOpenFile;
-    struct stat st {};
     std::vector<unsigned char> header(recordSize);
-    if (fstat(fileno(fp), &st) != 0 || std::fread(header.data(), 1, recordSize, fp) != recordSize) {
+    off_t size = -1;
+    if (std::fseek(fp, 0, SEEK_END) == 0) {
+        size = ftello(fp);
+        std::rewind(fp);
+    }
+    if (recordSize == 0 || size < 0 || std::fread(header.data(), 1, recordSize, fp) != recordSize) {
         std::fclose(fp);
         fp = nullptr;
         return eBadFormat;
     }
-    const std::uint64_t size = st.st_size > 0 ? std::uint64_t(st.st_size) : 0;
-    const std::uint64_t present = size > recordSize ? (size - recordSize) / recordSize : 0;
+    const std::uint64_t bytes = std::uint64_t(size);
+    const std::uint64_t present = bytes > recordSize ? (bytes - recordSize) / recordSize : 0;
     count = recordsToRead(header.data(), present);
     return eNoError;
 }

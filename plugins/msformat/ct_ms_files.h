@@ -56,6 +56,8 @@ const char* indexFileName(IndexKind kind);
 int parseIndex(IndexKind kind, const unsigned char* data, std::size_t size, std::vector<IndexEntry>& out);
 /// Reads an index file, never more bytes than its header's count of entries needs.
 int readIndexFile(const std::filesystem::path& file, IndexKind kind, std::vector<IndexEntry>& out);
+/// Same from an open stream (left open).
+int readIndex(std::FILE* fp, IndexKind kind, std::vector<IndexEntry>& out);
 
 /// Converts an MBF single; false (and 0.0) for an exponent byte of 1, below the normal range.
 bool mbfToFloat(const unsigned char* bytes, float& out);
@@ -132,6 +134,8 @@ public:
 
     /// Opens the file and reads its header (one record long); eNoError, eFailedToOpenFile or eBadFormat.
     int open(const std::filesystem::path& file, const DataLayout& layout);
+    /// Same on a stream opened for binary reading, which it takes over (and closes).
+    int open(std::FILE* stream, const DataLayout& layout);
     /// Records the header promises and the file holds.
     std::uint64_t recordCount() const { return count; }
     /// Reads up to maxRecords next records into buffer; the number of whole records read.
