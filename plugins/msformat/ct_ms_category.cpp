@@ -64,9 +64,8 @@ bool CtMsCategory::idsFit() const
 
 void CtMsCategory::clearSecurities()
 {
-    // Take the map first: releasing a security may release this category's last reference.
+    // A security held elsewhere (by a chart) keeps its category alive and still reads its
+    // prices; the others die here and release their reference to the category.
     auto securities = std::move(data.securities);
     data.securities.clear();
-    for (auto& [key, security] : securities)
-        security->detachCategory();
 }

@@ -38,8 +38,6 @@ public:
 
     /// Registry id of the ticker (the key in its category).
     unsigned tickerId() const { return data.tickerId; }
-    /// Drops the reference to the category (the database breaks the cycle with it).
-    void detachCategory() { data.category.reset(); }
 
 private:
     CtMsSecurityData data;

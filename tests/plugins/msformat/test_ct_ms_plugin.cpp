@@ -1,5 +1,6 @@
 // The real msformat module, loaded through its entry, reading folders built from bytes.
 #include "ct_api.h"
+#include "ct_asset_class.h"
 #include "ms_fixture.h"
 #include "test_support.h"
 
@@ -138,7 +139,7 @@ TEST_F(MsPlugin, EMasterFolderListsItsSecuritiesWithExactPrices)
     auto db = openOk(dir);
     ASSERT_TRUE(db);
     EXPECT_EQ(std::wstring(db->getLocation()), wxString(dir.string()).ToStdWstring());
-    EXPECT_EQ(db->getProviderId(), provider()->getId());
+    EXPECT_EQ(unsigned(db->getProviderId()), unsigned(provider()->getId()));
     EXPECT_TRUE(db->isReadOnly());
 
     auto cat = onlyCategory(db);
@@ -462,7 +463,7 @@ TEST_F(MsPlugin, FoldersThatCannotBeReadFailWithAnError)
         {"SHORT", "EMASTER", Bytes(100, 0x41)},
         {"NOENTRY", "EMASTER", emaster({}, 0)},
         {"COUNT0", "XMASTER", xmaster({{"A", "a", 300}}, 0)},
-        {"CUT", "MASTER", Bytes(master({{"A", "a", 1}}).begin(), master({{"A", "a", 1}}).end() - 1)},
+        {"CUT", "MASTER", [] { Bytes b = master({{"A", "a", 1}}); b.pop_back(); return b; }()},
         {"NEGATIVE", "MASTER", master({{"A", "a", 1}}, -1)},
     };
     for (Case& c : cases) {
