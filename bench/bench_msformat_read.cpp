@@ -2,9 +2,9 @@
 // getPriceHistory, against a minimal loop that reads the same file and decodes its MBF fields.
 // Target: within 1.5x of the minimal loop.
 #include "ct_api.h"
+#include "ct_plugin_loader.h"
 #include "../tests/plugins/msformat/ms_fixture.h"
 
-#include <wx/dynlib.h>
 #include <wx/init.h>
 
 #include <algorithm>
@@ -82,13 +82,11 @@ int main()
     bars.clear();
     bars.shrink_to_fit();
 
-    wxDynamicLibrary lib(TVL_PLUGIN_DIR "/msformat.tvlx");
-    auto entry = lib.IsLoaded() ? reinterpret_cast<bool (*)(int)>(lib.GetSymbol("tvlxMain")) : nullptr;
-    if (!entry) {
+    CtPluginLoader loader;
+    if (loader.loadPlugin(TVL_PLUGIN_DIR "/msformat.tvlx") != 0) {
         std::fprintf(stderr, "cannot load msformat.tvlx\n");
         return 1;
     }
-    entry(1);
     int rc = 0;
     {
         const CtDataProvider* provider = CtDataProviderRepository::instance()->getObj(CtAtom("com.Corvanta.Tavelor.msformat"));
@@ -122,7 +120,7 @@ int main()
                 rc = 1;
         }
     }
-    entry(2);
+    loader.unloadAll();
     std::error_code ec;
     fs::remove_all(dir, ec);
     return rc;

@@ -1,11 +1,11 @@
 // The real msformat module, loaded through its entry, reading folders built from bytes.
 #include "ct_api.h"
 #include "ct_asset_class.h"
+#include "ct_plugin_loader.h"
 #include "ms_fixture.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
-#include <wx/dynlib.h>
 
 #include <memory>
 
@@ -20,19 +20,10 @@ class MsPlugin : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        lib = std::make_unique<wxDynamicLibrary>(TVL_PLUGIN_DIR "/msformat.tvlx");
-        ASSERT_TRUE(lib->IsLoaded());
-        entry = reinterpret_cast<bool (*)(int)>(lib->GetSymbol("tvlxMain"));
-        ASSERT_NE(entry, nullptr);
-        entry(1);
+        loader = std::make_unique<CtPluginLoader>();
+        ASSERT_EQ(loader->loadPlugin(TVL_PLUGIN_DIR "/msformat.tvlx"), 0);
     }
-    static void TearDownTestSuite()
-    {
-        if (entry)
-            entry(2);
-        entry = nullptr;
-        lib.reset();
-    }
+    static void TearDownTestSuite() { loader.reset(); }  // unloads through the entry (reason 2)
 
     const CtDataProvider* provider() const { return CtDataProviderRepository::instance()->getObj(CtAtom(kProviderId)); }
 
@@ -110,16 +101,14 @@ protected:
     }
 
     tvltest::TempDir tmp;
-    static std::unique_ptr<wxDynamicLibrary> lib;
-    static bool (*entry)(int);
+    static std::unique_ptr<CtPluginLoader> loader;
 };
 
-std::unique_ptr<wxDynamicLibrary> MsPlugin::lib;
-bool (*MsPlugin::entry)(int) = nullptr;
+std::unique_ptr<CtPluginLoader> MsPlugin::loader;
 
 } // namespace
 
-TEST_F(MsPlugin, RegistersItsProvider)
+TEST_F(MsPlugin, RegistersItsProviderUntilUnloaded)
 {
     const CtDataProvider* p = provider();
     ASSERT_NE(p, nullptr);
@@ -128,6 +117,12 @@ TEST_F(MsPlugin, RegistersItsProvider)
     EXPECT_EQ(p->getLocationType(), 2);
     EXPECT_FALSE(p->hasExtraParam());
     EXPECT_EQ(p->editExtraParam(nullptr, nullptr), 0);
+
+    // Unloading removes the provider; loading again brings it back.
+    loader->unloadAll();
+    EXPECT_EQ(provider(), nullptr);
+    ASSERT_EQ(loader->loadPlugin(TVL_PLUGIN_DIR "/msformat.tvlx"), 0);
+    EXPECT_NE(provider(), nullptr);
 }
 
 TEST_F(MsPlugin, EMasterFolderListsItsSecuritiesWithExactPrices)
