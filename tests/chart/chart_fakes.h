@@ -46,10 +46,18 @@ public:
         const unsigned from = std::max(first, s.first), to = std::min(last, s.last);
         CtColorScheme* scheme = getColorScheme(false);
         const wxPen old = dc.GetPen();
-        dc.SetPen(wxPen(scheme ? scheme->getBarColor(0) : *wxBLACK, 1));
-        for (unsigned i = from; i < to; ++i)
-            dc.DrawLine(valueToPixel(x, i), valueToPixel(y, s.data[i - s.offset]), valueToPixel(x, i + 1),
-                        valueToPixel(y, s.data[i + 1 - s.offset]));
+        const wxBrush oldBrush = dc.GetBrush();
+        const wxColour colour = scheme ? scheme->getBarColor(0) : *wxBLACK;
+        dc.SetPen(wxPen(colour, 1));
+        dc.SetBrush(wxBrush(colour));
+        // A line through the values with a 3 x 3 mark on each, whose centre pixel is exact.
+        for (unsigned i = from; i <= to; ++i) {
+            const int px = valueToPixel(x, i), py = valueToPixel(y, s.data[i - s.offset]);
+            if (i < to)
+                dc.DrawLine(px, py, valueToPixel(x, i + 1), valueToPixel(y, s.data[i + 1 - s.offset]));
+            dc.DrawRectangle(px - 1, py - 1, 3, 3);
+        }
+        dc.SetBrush(oldBrush);
         dc.SetPen(old);
         return eNoError;
     }
