@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kBars = 100000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 6;
 
 struct Bars {
     std::vector<double> open, high, low, close, volume, oi;
@@ -203,14 +203,17 @@ int main()
 
         Clock::duration a{}, d{};
         for (int round = 0; round < kRounds; ++round) {
-            resetOutputs();
-            Clock::time_point t0 = Clock::now();
-            ind->calculate(inputs, outputs);
-            Clock::time_point t1 = Clock::now();
-            it->second(bars, out, &beg, &nb);
-            Clock::time_point t2 = Clock::now();
-            a += t1 - t0;
-            d += t2 - t1;
+            // Alternate which goes first, so neither always finds the caches the other left.
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool adapter = (turn == 0) == (round % 2 == 0);
+                resetOutputs();
+                const Clock::time_point t0 = Clock::now();
+                if (adapter)
+                    ind->calculate(inputs, outputs);
+                else
+                    it->second(bars, out, &beg, &nb);
+                (adapter ? a : d) += Clock::now() - t0;
+            }
         }
         adapterTotal += a;
         directTotal += d;

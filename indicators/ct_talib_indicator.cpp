@@ -2,6 +2,7 @@
 
 #include "ct_color_scheme.h"
 #include "ct_errors.h"
+#include "ct_indicator_registry.h"
 #include "ct_series_id.h"
 #include "ct_ta_catalog.h"
 
@@ -381,4 +382,10 @@ Corv_vector<CtObjectSmartPtr<TaLibIndicator>> createTaLibIndicators()
     }
     CtTaCatalog::groupTableFree(groups);
     return result;
+}
+
+void addTaLibIndicators(CtIndicatorRegistry& registry)
+{
+    for (const CtObjectSmartPtr<TaLibIndicator>& prototype : createTaLibIndicators())
+        registry.addIndicator(prototype.get());
 }

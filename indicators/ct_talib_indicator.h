@@ -5,6 +5,7 @@
 
 #include <wx/string.h>
 
+class CtIndicatorRegistry;
 struct CtTaFunction;
 struct TA_FuncInfo;
 
@@ -55,3 +56,5 @@ private:
 /// New prototypes of every catalog function the program offers as an indicator, group by group
 /// in catalog order (the pattern, math and statistic groups and a fixed list of names left out).
 CT_API Corv_vector<CtObjectSmartPtr<TaLibIndicator>> createTaLibIndicators();
+/// Registers one prototype of each indicator of createTaLibIndicators (refusals are ignored).
+CT_API void addTaLibIndicators(CtIndicatorRegistry& registry);

@@ -1,5 +1,6 @@
 // The TA-Lib indicator adapter over the real catalog and library.
 #include "ct_errors.h"
+#include "ct_indicator_registry.h"
 #include "ct_series_id.h"
 #include "ct_ta_catalog.h"
 #include "ct_talib_indicator.h"
@@ -138,6 +139,31 @@ TEST(TaLibIndicators, OfferedNamesPerGroupInOrder)
     size_t total = 0;
     for (const auto& [g, names] : byGroup) total += names.size();
     EXPECT_EQ(58u, total);
+}
+
+TEST(TaLibIndicators, RegistryHoldsThePrototypes)
+{
+    CtIndicatorRegistry registry;
+    addTaLibIndicators(registry);
+    Names all;
+    for (const char* group : {"Overlap Studies", "Volatility Indicators", "Momentum Indicators",
+                              "Cycle Indicators", "Volume Indicators", "Price Transform"}) {
+        Corv_vector<CtAtom> names;
+        registry.getIndicatorNames(CtAtom(group), names);
+        for (CtAtom n : names) all.push_back(text(n));
+    }
+    EXPECT_EQ(58u, all.size());
+    Names expectedStart = {"ACCBANDS", "BBANDS", "DEMA"};
+    EXPECT_EQ(expectedStart, Names(all.begin(), all.begin() + 3));
+    EXPECT_EQ("WCLPRICE", all.back());
+    for (const char* absent : {"DX", "CORREL", "CDLDOJI", "SIN", "NVIMA", "RMO", "TRANGE", "IMI"})
+        EXPECT_EQ(nullptr, registry.getIndicator(CtAtom(absent))) << absent;
+    CtIndicator* bbands = registry.getIndicator(CtAtom("BBANDS"));
+    ASSERT_NE(nullptr, bbands);
+    EXPECT_EQ(1u, bbands->numRefs());
+    // Registering again is refused and changes nothing.
+    addTaLibIndicators(registry);
+    EXPECT_EQ(bbands, registry.getIndicator(CtAtom("BBANDS")));
 }
 
 TEST(TaLibIndicators, ZoneTypeFollowsTheGroup)
