@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr unsigned kBars = 1000000;
-constexpr int kRounds = 3;
+constexpr int kRounds = 7;
+constexpr int kReadsPerRound = 3;
 constexpr int64 kDayMs = 86400000LL;
 
 using Clock = std::chrono::steady_clock;
@@ -51,38 +52,44 @@ struct Rates {
     double store = 0, read = 0;
 };
 
-bool runPlugin(const CtDataProvider* provider, const fs::path& file, const CtPriceHistory& history, Rates& out)
+CtObjectSmartPtr<CtSecurity> pluginStore(const CtDataProvider* provider, const fs::path& file,
+                                          const CtPriceHistory& history, double& rate)
 {
     int err = 0;
     CtObjectSmartPtr<CtDatabase> db(provider->openDatabase(wxString(file.string()), nullptr, &err));
     if (!db || db->addCategory("US.NYSE.STOCK") != 0)
-        return false;
+        return {};
     CtObjectSmartPtr<CtCategory> category(db->getCategory("US.NYSE.STOCK"));
     if (!category || category->addSecurity("BENCH", "Benchmark") != 0)
-        return false;
+        return {};
     CtObjectSmartPtr<CtSecurity> security(category->getSecurity("BENCH"));
     if (!security)
-        return false;
-    auto start = Clock::now();
+        return {};
+    const auto start = Clock::now();
     if (security->storePriceHistory(&history) != 0)
-        return false;
-    out.store = kBars / seconds(start);
-    start = Clock::now();
+        return {};
+    rate = kBars / seconds(start);
+    return security;
+}
+
+bool pluginRead(CtSecurity* security, double& rate)
+{
+    const auto start = Clock::now();
     CtObjectSmartPtr<CtPriceHistory> back(security->getPriceHistory(Ct::eDaily, 0, 0));
-    out.read = kBars / seconds(start);
+    rate = kBars / seconds(start);
     return back && back->numBars() == kBars;
 }
 
-bool runRaw(const fs::path& file, const CtPriceHistory& history, Rates& out)
+sqlite3* rawStore(const fs::path& file, const CtPriceHistory& history, double& rate)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        return false;
+        return nullptr;
     sqlite3_exec(db,
                  "CREATE TABLE t(timestamp INTEGER NOT NULL UNIQUE,open FLOAT, high FLOAT, low FLOAT, "
                  "close FLOAT, volume FLOAT);",
                  nullptr, nullptr, nullptr);
-    auto start = Clock::now();
+    const auto start = Clock::now();
     sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO t VALUES(?, ?, ?, ?, ?, ?);", -1, &insert, nullptr);
@@ -98,13 +105,18 @@ bool runRaw(const fs::path& file, const CtPriceHistory& history, Rates& out)
     }
     sqlite3_finalize(insert);
     sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
-    out.store = kBars / seconds(start);
+    rate = kBars / seconds(start);
+    return db;
+}
 
+// The raw side reads into arrays it allocates, as the history does: the same work.
+bool rawRead(sqlite3* db, double& rate)
+{
+    const auto start = Clock::now();
     std::vector<int64> ts(kBars);
     std::vector<double> cols[5];
     for (auto& c : cols)
         c.resize(kBars);
-    start = Clock::now();
     sqlite3_stmt* select = nullptr;
     sqlite3_prepare_v2(db, "SELECT timestamp, open, high, low, close, volume FROM t ORDER BY timestamp;", -1,
                        &select, nullptr);
@@ -116,8 +128,7 @@ bool runRaw(const fs::path& file, const CtPriceHistory& history, Rates& out)
         ++n;
     }
     sqlite3_finalize(select);
-    out.read = kBars / seconds(start);
-    sqlite3_close(db);
+    rate = kBars / seconds(start);
     return n == kBars;
 }
 
@@ -141,28 +152,43 @@ int main()
     fs::create_directories(dir);
     CtObjectSmartPtr<CtPriceHistory> history(makeHistory());
 
-    // Alternate the two sides and keep the best round of each, so a noisy moment on a
+    // Alternate the two sides and keep the best of each, so that a noisy moment on a
     // shared machine does not decide the ratio.
     Rates plugin, raw;
     bool ok = true;
     for (int round = 0; round < kRounds && ok; ++round) {
-        Rates p, r;
         const fs::path pf = dir / ("plugin" + std::to_string(round) + ".tvldb");
         const fs::path rf = dir / ("raw" + std::to_string(round) + ".db");
-        ok = runPlugin(provider, pf, *history, p) && runRaw(rf, *history, r);
+        double ps = 0, rs = 0;
+        CtObjectSmartPtr<CtSecurity> security;
+        sqlite3* rawDb = nullptr;
+        if (round % 2 == 0) {
+            security = pluginStore(provider, pf, *history, ps);
+            rawDb = rawStore(rf, *history, rs);
+        } else {
+            rawDb = rawStore(rf, *history, rs);
+            security = pluginStore(provider, pf, *history, ps);
+        }
+        ok = security && rawDb;
+        for (int i = 0; i < kReadsPerRound && ok; ++i) {
+            double pr = 0, rr = 0;
+            ok = pluginRead(security, pr) && rawRead(rawDb, rr);
+            plugin.read = std::max(plugin.read, pr);
+            raw.read = std::max(raw.read, rr);
+        }
+        plugin.store = std::max(plugin.store, ps);
+        raw.store = std::max(raw.store, rs);
+        security.reset();
+        sqlite3_close(rawDb);
         fs::remove(pf);
         fs::remove(rf);
-        plugin.store = std::max(plugin.store, p.store);
-        plugin.read = std::max(plugin.read, p.read);
-        raw.store = std::max(raw.store, r.store);
-        raw.read = std::max(raw.read, r.read);
     }
     fs::remove_all(dir);
     if (!ok) {
         std::fprintf(stderr, "a round failed\n");
         return 1;
     }
-    std::printf("bars: %u, best of %d rounds\n", kBars, kRounds);
+    std::printf("bars: %u, best of %d stores and %d reads per side\n", kBars, kRounds, kRounds * kReadsPerRound);
     std::printf("store  tvldb: %12.0f bars/s   raw: %12.0f bars/s   ratio: %.3f (target >= 0.8)\n", plugin.store,
                 raw.store, plugin.store / raw.store);
     std::printf("read   tvldb: %12.0f bars/s   raw: %12.0f bars/s   ratio: %.3f (target >= 0.8)\n", plugin.read,
