@@ -4,6 +4,12 @@
 #include "ct_ms_name_registry.h"
 #include "ct_ms_security.h"
 
+std::filesystem::path ctMsFilePath(const wxString& path)
+{
+    const wxCharBuffer bytes = path.fn_str();
+    return bytes.data() ? std::filesystem::path(bytes.data()) : std::filesystem::path();
+}
+
 CtMsCategory::CtMsCategory() = default;
 
 CtMsCategory::~CtMsCategory() = default;
@@ -29,12 +35,15 @@ CtSecurity* CtMsCategory::getSecurityById(unsigned id) const
 
 int CtMsCategory::readFolder(const wxString& folder)
 {
-    const std::filesystem::path path(static_cast<const char*>(folder.fn_str()));
+    const std::filesystem::path path = ctMsFilePath(folder);
     CtMsFiles::FolderIndex index;
     const int rc = CtMsFiles::readFolder(path, index);
     if (rc != eNoError)
         return rc;
     data.name = wxString(index.name.c_str(), *wxConvFileName);
+    // A folder name that is not valid in the file-name encoding still needs a name to be found by.
+    if (data.name.empty() && !index.name.empty())
+        data.name = wxString(index.name.c_str(), wxConvISO8859_1);
     for (const CtMsFiles::IndexEntry& e : index.entries) {
         CtMsSecurityData s;
         s.ticker = wxString(e.ticker.c_str());

@@ -4,12 +4,16 @@
 #include "ct_api.h"
 #include "ct_asset_class.h"
 
+#include <filesystem>
 #include <map>
 #include <wx/string.h>
 
 #pragma GCC visibility push(hidden)
 
 class CtMsSecurity;
+
+/// A folder or file path in the file-name encoding; empty when it has no such form.
+std::filesystem::path ctMsFilePath(const wxString& path);
 
 struct CtMsCategoryData {
     wxString folder;

@@ -203,7 +203,16 @@ int readIndex(std::FILE* fp, IndexKind kind, std::vector<IndexEntry>& out)
     // The header's count bounds the read, so a huge stray file costs no more than a full index.
     const long count = entryCount(kind, bytes.data());
     if (count > 0) {
-        bytes.resize(rec * std::size_t(count + 1));
+        std::size_t want = rec * std::size_t(count);
+        // Nor more than the file holds, when the stream can tell.
+        const long here = std::ftell(fp);
+        if (here >= 0 && std::fseek(fp, 0, SEEK_END) == 0) {
+            const long end = std::ftell(fp);
+            std::fseek(fp, here, SEEK_SET);
+            if (end >= here)
+                want = std::min(want, std::size_t(end - here));
+        }
+        bytes.resize(rec + want);
         const std::size_t got = std::fread(bytes.data() + rec, 1, bytes.size() - rec, fp);
         bytes.resize(rec + got);
     }
@@ -319,6 +328,9 @@ std::string folderName(const fs::path& folder)
 
 int readFolder(const fs::path& folder, FolderIndex& out)
 {
+    // An empty location is no folder (it would otherwise read the working directory).
+    if (folder.empty())
+        return eRequiredFilesNotFound;
     const fs::path emaster = findFile(folder, "EMASTER");
     const fs::path master = emaster.empty() ? findFile(folder, "MASTER") : fs::path();
     const fs::path xmaster = findFile(folder, "XMASTER");

@@ -88,7 +88,7 @@ CtPriceHistory* CtMsSecurity::getPriceHistory(Ct::CtPeriod period, const int64&,
     if (intraday && layout.time < 0)
         return nullptr;
 
-    const std::filesystem::path folder(static_cast<const char*>(data.category->getFolder().fn_str()));
+    const std::filesystem::path folder = ctMsFilePath(data.category->getFolder());
     const std::filesystem::path file = CtMsFiles::findFile(folder, CtMsFiles::dataFileName(unsigned(data.fileNumber)));
     if (file.empty())
         return nullptr;

@@ -449,6 +449,8 @@ TEST_F(MsPlugin, FoldersThatCannotBeReadFailWithAnError)
     EXPECT_EQ(err, eRequiredFilesNotFound);
     EXPECT_FALSE(open(tmp.path() / "does-not-exist", err));
     EXPECT_EQ(err, eRequiredFilesNotFound);
+    EXPECT_FALSE(open(fs::path(), err));
+    EXPECT_EQ(err, eRequiredFilesNotFound);
 
     struct Case {
         const char* name;
