@@ -41,6 +41,11 @@ int CtColorScheme::getColor(const CtAtom& key, wxColour& out) const
     return eInvalidInput;
 }
 
+void CtColorScheme::reset()
+{
+    resolved.clear();
+}
+
 int CtColorScheme::setup(const CtCalculator* calculator)
 {
     resolved.clear();
@@ -141,12 +146,18 @@ CtCompareColorScheme::CtCompareColorScheme(const CtCompareColorScheme& other)
     // bars this one was set up with.
 }
 
+void CtCompareColorScheme::reset()
+{
+    CtColorScheme::reset();
+    reference = CtSeries();
+    close = CtSeries();
+}
+
 int CtCompareColorScheme::setup(const CtCalculator* calculator)
 {
     // Forget the last bars first, so that a failed setup leaves nothing that points into a
     // cache the calculator may already have discarded.
-    reference = CtSeries();
-    close = CtSeries();
+    reset();
     const int rc = CtColorScheme::setup(calculator);
     if (rc != eNoError)
         return rc;

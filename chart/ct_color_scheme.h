@@ -47,6 +47,8 @@ public:
     virtual const wxColour& getBarColor(unsigned bar) const = 0;
     /// Resolves the bound series through the calculator; the calculator's code on failure.
     virtual int setup(const CtCalculator* calculator);
+    /// Forgets the resolved series (they point into a calculator's cache).
+    virtual void reset();
 
     /// Binds a parameter to a copy of the id, replacing an earlier binding; 0.
     int setSeries(const CtAtom& key, const CtSeriesId& id);
@@ -93,6 +95,7 @@ public:
     const wxColour& getBarColor(unsigned bar) const override;
     /// Resolves both series; 32 when either is missing; the bar data is emptied first.
     int setup(const CtCalculator* calculator) override;
+    void reset() override;
     const Corv_vector<CtDataInfo>& getParamInfos() const override { return params; }
 
 protected:

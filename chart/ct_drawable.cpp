@@ -50,6 +50,10 @@ wxBitmap CtDrawable::getLegend(const wxFont&, const wxColour&, const wxColour&, 
 int CtDrawable::setup(const CtCalculator* calculator)
 {
     reset();
+    // The scheme's bars go too: when this setup ends early its scheme is not set up again,
+    // and it must not keep reading a cache the calculator may have discarded since.
+    if (colorScheme)
+        colorScheme->reset();
     if (!calculator)
         return eInvalidInputObject;
     bool fellBack = false;

@@ -15,20 +15,20 @@
 namespace {
 
 // Runs the setup of every drawable of the indicator in order, creating its default drawables
-// first; stops at the first failure, whose code it returns.
+// first, and returns the first failure. Every drawable is set up even after a failure: one
+// left out would keep series of the last layout, which may point into a discarded cache.
 int setupIndicator(CtIndicator& indicator, const CtCalculator* calculator)
 {
-    if (!calculator)
-        return eInvalidInputObject;
+    int first = calculator ? eNoError : eInvalidInputObject;
     const CtDrawableVector drawables = indicator.getDrawables(true);
     for (const CtObjectSmartPtr<CtDrawable>& d : drawables) {
         if (!d)
             continue;
         const int rc = d->setup(calculator);
-        if (rc != eNoError)
-            return rc;
+        if (first == eNoError)
+            first = rc;
     }
-    return eNoError;
+    return first;
 }
 
 bool near(int a, int b, int tol)

@@ -72,10 +72,16 @@ public:
         mdc.SelectObject(wxNullBitmap);
         return bmp;
     }
+    int setup(const CtCalculator* calculator) override
+    {
+        const int rc = CtDrawable::setup(calculator);
+        return failSetup ? eInvalidData : rc;
+    }
     using CtDrawable::setDataSeries;
 
     Corv_vector<CtDataInfo> params;
     bool failDisplay = false;
+    bool failSetup = false;
     bool withLegend = true;
     mutable int displays = 0;
 };

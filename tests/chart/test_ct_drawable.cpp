@@ -49,6 +49,19 @@ TEST(CtDrawable, SecondUnboundParameterStopsSetupWithoutTheScheme)
     EXPECT_EQ(scheme->getDataSeries(CtAtom("OPEN"), s), eSeriesNotAvailable) << "the scheme was not set up";
 }
 
+TEST(CtDrawable, SetupThatEndsEarlyLeavesTheSchemeWithoutBars)
+{
+    ChartData data(10); // every bar closes above its open
+    CtObjectSmartPtr<StubDrawable> d(new StubDrawable);
+    CtObjectSmartPtr<CtColorScheme> scheme(new CtPriceColorScheme(*wxGREEN, *wxRED));
+    d->setColorScheme(scheme);
+    ASSERT_EQ(d->setup(data.calc), eNoError);
+    EXPECT_EQ(scheme->getBarColor(3), *wxGREEN);
+    d->params.push_back(param("CLIFF", eIndicatorOutput)); // a second unbound parameter
+    ASSERT_EQ(d->setup(data.calc), eNoError);
+    EXPECT_EQ(scheme->getBarColor(3), *wxRED) << "nothing is read from the bars of the earlier setup";
+}
+
 TEST(CtDrawable, FixedPriceParametersReadTheirColumnWhateverIsBound)
 {
     ChartData data(10);

@@ -214,6 +214,30 @@ TEST(CtZone, SetupRunsOnlyWhenDirtyOrOnAnotherKindOfSurface)
     EXPECT_EQ(wxString(z->getTitle()), "Volume");
 }
 
+TEST(CtZone, DrawablesAfterAFailingOneAreSetUpAgain)
+{
+    ChartData data(20, 0x70042);
+    CtObjectSmartPtr<CtZone> z = newZone(200);
+    CtObjectSmartPtr<StubIndicator> ind(new StubIndicator);
+    ind->addLine(false);
+    ind->addLine(false);
+    z->addIndicator(ind);
+    FixedMetrics m;
+    z->setup(m, data.calc);
+
+    // New bars replace the cached ones; the first drawable now fails its setup.
+    data.security->replaceHistory(tvlfake::makeDaily(30, 100));
+    CtCalculator::discardEodCache(0x70042);
+    const CtDrawableVector& drawables = z->indicatorAt(0)->getDrawables(false);
+    static_cast<tvltest::StubDrawable*>(drawables[0].get())->failSetup = true;
+    z->setDirty();
+    z->setup(m, data.calc);
+    CtSeries s;
+    ASSERT_EQ(drawables[1]->getDataSeries(CtAtom("DATA"), s), eNoError);
+    EXPECT_EQ(s.data, data.calc->prices()->close()) << "the second drawable reads the new bars";
+    EXPECT_EQ(z->valueAxis()->range(), CtRange<double>(101.0, 130.0));
+}
+
 TEST(CtZone, ZoneWithoutDataHasNoValueTicks)
 {
     ChartData data(20);
