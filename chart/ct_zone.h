@@ -53,6 +53,8 @@ public:
     int getHeight() const;
     /// Height of the plot area alone.
     int getPlotHeight() const { return plotHeight; }
+    /// Sets the plot height alone, whatever the strip turns out to need.
+    void setPlotHeight(int h) { plotHeight = h < 0 ? -h : h; }
     /// Height of the title strip and of the gap under it (0 without a strip).
     int getTitleHeight() const { return titleHeight; }
     int getTitleGap() const { return titleGap; }
