@@ -81,3 +81,17 @@ void CtIndicatorRegistry::clear()
     names.clear();
     groups.clear();
 }
+
+namespace {
+CtIndicatorRegistry* gAppRegistry = nullptr;
+}
+
+CtIndicatorRegistry* appIndicatorRegistry()
+{
+    return gAppRegistry;
+}
+
+void setAppIndicatorRegistry(CtIndicatorRegistry* registry)
+{
+    gAppRegistry = registry;
+}

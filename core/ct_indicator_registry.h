@@ -44,3 +44,9 @@ private:
     std::map<CtAtom, CtObjectSmartPtr<CtIndicator>, ById> names;
     std::map<CtAtom, Corv_vector<CtAtom>, ById> groups;
 };
+
+/// The registry that holds the application's prototypes, or null before the application has
+/// named it; readers of indicator files (templates, charts) look names up in it.
+CT_API CtIndicatorRegistry* appIndicatorRegistry();
+/// Names the application's registry (null to forget it at shutdown).
+CT_API void setAppIndicatorRegistry(CtIndicatorRegistry* registry);

@@ -1,16 +1,109 @@
 #include "ct_template.h"
 
 #include "ct_errors.h"
+#include "ct_indicator_xml.h"
 
 #include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+#include <wx/xml/xml.h>
 
 CtTemplate::CtTemplate() = default;
 
+CtTemplate::CtTemplate(const CtTemplate& other) : CtObject(other), modified(true)
+{
+    for (const CtObjectSmartPtr<CtIndicator>& ind : other.indicators)
+        if (ind) indicators.push_back(CtObjectSmartPtr<CtIndicator>(ind->clone(7)));
+}
+
+CtTemplate& CtTemplate::operator=(const CtTemplate& other)
+{
+    if (this != &other) {
+        indicators = other.indicators;
+        modified = other.modified;
+    }
+    return *this;
+}
+
 CtTemplate::~CtTemplate() = default;
 
-int CtTemplate::loadFromFile(const wxFileName&)
+unsigned CtTemplate::numIndics() const
 {
-    // Template files hold indicator XML, which this build cannot read yet: every file fails
-    // to open and the template stays empty.
-    return eErrorInOpeningTemplateFile;
+    return static_cast<unsigned>(indicators.size());
+}
+
+const CtIndicator* CtTemplate::indicAt(unsigned index) const
+{
+    return index < indicators.size() ? indicators[index].get() : nullptr;
+}
+
+int CtTemplate::addIndicator(CtIndicator* indicator, unsigned position)
+{
+    if (!indicator) return eInvalidInput;
+    CtObjectSmartPtr<CtIndicator> held(indicator);
+    if (position < indicators.size())
+        indicators.insert(indicators.begin() + position, held);
+    else
+        indicators.push_back(held);
+    modified = true;
+    return eNoError;
+}
+
+int CtTemplate::addIndicators(const Corv_vector<CtObjectSmartPtr<CtIndicator>>& list)
+{
+    for (const CtObjectSmartPtr<CtIndicator>& ind : list) {
+        if (!ind) return eInvalidInput;
+        indicators.push_back(ind);
+        modified = true;
+    }
+    return eNoError;
+}
+
+int CtTemplate::removeAt(unsigned index)
+{
+    if (index >= indicators.size()) return eInvalidIndex;
+    // Taken out of the list before it is released, so a release hook sees a consistent list.
+    CtObjectSmartPtr<CtIndicator> removed = indicators[index];
+    indicators.erase(indicators.begin() + index);
+    return eNoError;
+}
+
+int CtTemplate::loadFromFile(const wxFileName& file)
+{
+    wxXmlDocument doc;
+    {
+        // A missing or malformed file is answered with a code; the toolkit's own messages
+        // would only repeat it.
+        wxLogNull quiet;
+        if (!file.FileExists() || !doc.Load(file.GetFullPath(), "UTF-8") || !doc.GetRoot())
+            return eErrorInOpeningTemplateFile;
+    }
+    // Read aside first: a file whose list the reader rejects must not leave an empty
+    // template that looks loaded.
+    Corv_vector<CtObjectSmartPtr<CtIndicator>> read;
+    if (readIndicatorsXml(doc.GetRoot(), read) != eNoError) return eSyntaxErrorInTemplateFile;
+    indicators.swap(read);
+    modified = false;
+    return eNoError;
+}
+
+int CtTemplate::saveToFile(const wxFileName& file) const
+{
+    if (indicators.empty()) return eEmptyIndicatorList;
+    wxXmlDocument doc;
+    wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "TavelorTemplate");
+    root->AddAttribute("Version", "1");
+    doc.SetRoot(root);
+    writeIndicatorsXml(root, indicators);
+
+    wxLogNull quiet;
+    // Written beside the target and renamed over it: a save that fails half-way leaves the
+    // earlier template whole.
+    wxTempFileOutputStream out(file.GetFullPath());
+    if (!out.IsOk() || !doc.Save(out, 2) || !out.Commit()) {
+        out.Discard();
+        return eErrorInSavingTemplate;
+    }
+    modified = false;
+    return eNoError;
 }
