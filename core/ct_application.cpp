@@ -1,0 +1,303 @@
+#include "ct_application.h"
+
+#include "ct_art_provider.h"
+#include "ct_color_scheme.h"
+#include "ct_data_change.h"
+#include "ct_data_interfaces.h"
+#include "ct_data_provider_repository.h"
+#include "ct_data_selector_dlg.h"
+#include "ct_drawable.h"
+#include "ct_errors.h"
+#include "ct_main_window.h"
+#include "ct_preferences.h"
+#include "ct_talib_indicator.h"
+#include "ct_template.h"
+#include "wx_config_ex.h"
+#include "wxe_standard_paths.h"
+
+#include <wx/debug.h>
+#include <wx/frame.h>
+#include <wx/intl.h>
+#include <wx/socket.h>
+#include <wx/translation.h>
+
+namespace {
+
+CtApplication* gApp = nullptr;
+
+// Keeps the store's current path across a group change.
+class PathKeeper {
+public:
+    explicit PathKeeper(wxConfigBase& store) : store(store), old(store.GetPath()) {}
+    ~PathKeeper() { store.SetPath(old); }
+
+private:
+    wxConfigBase& store;
+    wxString old;
+};
+
+} // namespace
+
+wxDateTime readConfigDateTime(wxConfigBase& store, const wxString& key, const wxDateTime& def)
+{
+    wxString text;
+    if (!store.Read(key, &text) || text.empty())
+        return def;
+    wxDateTime when;
+    if (!when.ParseISOCombined(text, 'T'))
+        return wxDateTime();
+    return when;
+}
+
+bool updateCheckDue(wxConfigBase& store, const wxDateTime& now)
+{
+    PathKeeper keep(store);
+    store.SetPath("/last_update_check");
+    const wxString stamp = now.FormatISOCombined('T');
+    // An empty or damaged stamp would otherwise never fall due again: it counts as absent.
+    const wxDateTime stored = readConfigDateTime(store, "timestamp", wxDateTime());
+    if (!stored.IsValid()) {
+        store.Write("timestamp", stamp);
+        return false;
+    }
+    if ((now - stored).GetDays() > 10) {
+        store.Write("timestamp", stamp);
+        return true;
+    }
+    return false;
+}
+
+void postUpdateCheckCommand(wxEvtHandler* handler)
+{
+    static bool posted = false;
+    if (posted)
+        return;
+    posted = true;
+    if (handler)
+        handler->QueueEvent(new wxCommandEvent(wxEVT_MENU, ID_CHECK_FOR_UPDATE));
+}
+
+CtApplication::CtApplication()
+    : config(std::make_unique<wxConfigEx>("Tavelor Evra 2010", "Corvanta"))
+{
+    gApp = this;
+    // Whatever reads the toolkit's own config object reads the program's store.
+    wxConfigBase::Set(config.get());
+    wxSetAssertHandler(nullptr);
+}
+
+CtApplication::~CtApplication()
+{
+    shutDown();
+    if (gApp == this)
+        gApp = nullptr;
+}
+
+bool CtApplication::OnInit()
+{
+    if (!wxApp::OnInit())
+        return false;
+    return startUp();
+}
+
+bool CtApplication::startUp()
+{
+    wxArtProvider::Push(new ArtProvider);
+    SetExitOnFrameDelete(true);
+    socketsInitialized = wxSocketBase::Initialize();
+    SetVendorName("Corvanta");
+    SetAppName("Tavelor");
+    wxeStandardPaths paths;
+
+    long height = 400, width = 500;
+    config->Read("frame/height", &height, 400L);
+    config->Read("frame/width", &width, 500L);
+    mainWindow = CtMainWindow::create(CT_PRODUCT_TITLE, wxSize(int(width), int(height)));
+    CtMainWindow::restoreAndShow(mainWindow);
+    SetTopWindow(mainWindow);
+
+    for (const wxString& file : CtPluginLoader::listPluginFiles(CtPluginLoader::defaultFolder()))
+        loadPlugin(file);
+
+    {
+        CtDataSelectorDlg selector(mainWindow);
+        changeDatabase(selector.getDatabase(false));
+    }
+    if (!database)
+        return false;
+
+    if (updateCheckDue(*config, wxDateTime::Now()))
+        postUpdateCheckCommand(mainWindow);
+
+    addBuiltInIndicators();
+    readGlobalVars();
+    return true;
+}
+
+int CtApplication::OnRun()
+{
+    return wxApp::OnRun();
+}
+
+int CtApplication::OnExit()
+{
+    writeGlobalVars();
+    // The toolkit's exit step deletes its config object; the store is closed last, by us.
+    if (wxConfigBase::Get(false) == config.get())
+        wxConfigBase::Set(nullptr);
+    return wxApp::OnExit();
+}
+
+void CtApplication::CleanUp()
+{
+    if (socketsInitialized && wxSocketBase::IsInitialized())
+        wxSocketBase::Shutdown();
+    socketsInitialized = false;
+    wxApp::CleanUp();
+}
+
+wxWindow* CtApplication::GetTopWindow() const
+{
+    return wxApp::GetTopWindow();
+}
+
+void CtApplication::shutDown()
+{
+    if (shutDownDone)
+        return;
+    shutDownDone = true;
+
+    database.reset();
+    // The registries are emptied while the plug-ins are still loaded: a provider or prototype
+    // that a plug-in left registered is released by code that still exists.
+    CtDrawableRepository::cleanUp();
+    CtColorSchemeRepository::cleanUp();
+    CtDataProviderRepository::destroy();
+    plugins.unloadAll();
+    // A plug-in's unload may have looked the repository up again.
+    CtDataProviderRepository::destroy();
+    CtDataChangeReactorMgr::destroy();
+    setDefaultTemplate(nullptr);
+    // Set() deletes the current translations and leaves no dangling global behind.
+    wxTranslations::Set(nullptr);
+    if (wxConfigBase::Get(false) == config.get())
+        wxConfigBase::Set(nullptr);
+    config.reset();
+    indicators.clear();
+}
+
+CtApplication* CtApplication::getApp()
+{
+    return gApp;
+}
+
+wxConfigEx& CtApplication::getConfig()
+{
+    return *config;
+}
+
+CtDatabase* CtApplication::currentDatabase()
+{
+    return database.get();
+}
+
+const CtDatabase* CtApplication::currentDatabase() const
+{
+    return database.get();
+}
+
+int CtApplication::setCurrentDatabase(CtDatabase* db)
+{
+    if (!db)
+        return eInvalidInputObject;
+    if (database)
+        return eDatabaseAlreadyInUse;
+    database = db;
+    return eNoError;
+}
+
+void CtApplication::changeDatabase(CtObjectSmartPtr<CtDatabase> db)
+{
+    database.reset();
+    database = std::move(db);
+}
+
+wxWindow* CtApplication::topWindow() const
+{
+    return mainWindow;
+}
+
+int CtApplication::loadPlugin(const wxString& path)
+{
+    return plugins.loadPlugin(path);
+}
+
+int CtApplication::registerDataDownloader(CtDataDownloader* downloader)
+{
+    if (mainWindow)
+        CtMainWindow::addDataDownloader(mainWindow, downloader);
+    return eNoError;
+}
+
+CtView* CtApplication::activeView() const
+{
+    if (!mainWindow)
+        return nullptr;
+    return viewOfChild(CtMainWindow::activeChild(mainWindow));
+}
+
+CtView* CtApplication::viewOfChild(wxWindow* child)
+{
+    if (!child)
+        return nullptr;
+    const wxWindowList& children = child->GetChildren();
+    if (children.GetCount() != 1)
+        return nullptr;
+    return dynamic_cast<CtView*>(children.GetFirst()->GetData());
+}
+
+int CtApplication::addIndicator(CtIndicator* indicator)
+{
+    return indicators.addIndicator(indicator);
+}
+
+CtIndicator* CtApplication::getIndicator(CtAtom name)
+{
+    return indicators.getIndicator(name);
+}
+
+int CtApplication::removeIndicator(CtAtom name)
+{
+    return indicators.removeIndicator(name);
+}
+
+int CtApplication::getIndicatorGroups(Corv_vector<CtAtom>& groups) const
+{
+    return indicators.getIndicatorGroups(groups);
+}
+
+int CtApplication::getIndicatorNames(CtAtom group, Corv_vector<CtAtom>& names) const
+{
+    return indicators.getIndicatorNames(group, names);
+}
+
+wxString CtApplication::getErrorDesc(int code) const
+{
+    return ctErrorDesc(code);
+}
+
+void CtApplication::addBuiltInIndicators()
+{
+    addTaLibIndicators(indicators);
+}
+
+void CtApplication::readGlobalVars()
+{
+    ::readGlobalVars(config.get());
+}
+
+void CtApplication::writeGlobalVars()
+{
+    if (config)
+        ::writeGlobalVars(config.get());
+}

@@ -1,0 +1,144 @@
+#include "ct_help.h"
+
+#include "ct_indicator.h"
+#include "wxe_standard_paths.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/log.h>
+
+#include <memory>
+
+namespace {
+
+struct HelpBook {
+    const char* file;
+    std::unique_ptr<wxHtmlHelpController> controller;
+    bool ready = false;
+};
+
+HelpBook& manual()
+{
+    static HelpBook book{"tavelor_manual.htb", nullptr, false};
+    return book;
+}
+
+HelpBook& indicatorReference()
+{
+    static HelpBook book{"tavelor_indicators.htb", nullptr, false};
+    return book;
+}
+
+wxString& folderOverride()
+{
+    static wxString folder;
+    return folder;
+}
+
+bool ensureReady(HelpBook& book)
+{
+    if (book.ready)
+        return true;
+    wxFileName path = wxFileName::DirName(CtUtils::helpFolder());
+    path.SetFullName(book.file);
+    if (!path.FileExists())
+        return false;
+    if (!book.controller)
+        book.controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
+    // A damaged book is as quiet as a missing one.
+    wxLogNull quiet;
+    book.ready = book.controller->AddBook(path, false);
+    return book.ready;
+}
+
+// The viewer is a window of its own, not a child of the main window: the application's top
+// window is taken away while it opens and given back afterwards.
+class TopWindowAside {
+public:
+    TopWindowAside() : saved(wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
+    {
+        if (wxTheApp)
+            wxTheApp->SetTopWindow(nullptr);
+    }
+    ~TopWindowAside()
+    {
+        if (wxTheApp)
+            wxTheApp->SetTopWindow(saved);
+    }
+
+private:
+    wxWindow* saved;
+};
+
+void show(HelpBook& book, const wxString* section)
+{
+    if (!ensureReady(book))
+        return;
+    TopWindowAside aside;
+    if (section)
+        book.controller->Display(*section);
+    else
+        book.controller->DisplayContents();
+}
+
+} // namespace
+
+namespace CtUtils {
+
+void showHelp(const char* section)
+{
+    if (section) {
+        const wxString s = wxString::FromUTF8(section);
+        show(manual(), &s);
+    } else {
+        show(manual(), nullptr);
+    }
+}
+
+void showIndicatorHelp(const CtIndicator* indicator)
+{
+    if (!indicator) {
+        show(indicatorReference(), nullptr);
+        return;
+    }
+    const wxString s = indicatorHelpSection(*indicator);
+    show(indicatorReference(), &s);
+}
+
+wxString indicatorHelpSection(const CtIndicator& indicator)
+{
+    wxString group = wxString(indicator.getGroup()).Lower();
+    group.Replace(" ", "_");
+    const wxString name = wxString(indicator.getName()).Lower();
+    const wxString sep = wxFileName::GetPathSeparator();
+    return "topics" + sep + group + sep + name + ".htm";
+}
+
+wxString helpFolder()
+{
+    if (!folderOverride().empty())
+        return folderOverride();
+    return wxeStandardPaths().besideExecutable("help");
+}
+
+void setHelpFolder(const wxString& folder)
+{
+    folderOverride() = folder;
+    for (HelpBook* book : {&manual(), &indicatorReference()}) {
+        book->controller.reset();
+        book->ready = false;
+    }
+}
+
+wxHtmlHelpController* manualController()
+{
+    return manual().ready ? manual().controller.get() : nullptr;
+}
+
+wxHtmlHelpController* indicatorController()
+{
+    return indicatorReference().ready ? indicatorReference().controller.get() : nullptr;
+}
+
+} // namespace CtUtils

@@ -1,0 +1,137 @@
+// The application object: update-check timing, the current database, start-up and shutdown.
+#include "app_fixture.h"
+
+#include "ct_data_interfaces.h"
+#include "ct_data_provider_repository.h"
+#include "ct_preferences.h"
+
+#include <wx/artprov.h>
+#include <wx/frame.h>
+#include "ct_errors.h"
+#include "wx_config_ex.h"
+
+#include <gtest/gtest.h>
+#include <wx/datetime.h>
+
+using tvltest::ScopedCtApp;
+
+namespace {
+
+wxDateTime at(int day, int hour)
+{
+    return wxDateTime(day, wxDateTime::Jan, 2026, hour, 0, 0);
+}
+
+} // namespace
+
+TEST(UpdateCheckTiming, StoredStampDecidesAndIsRewrittenWhenDueOrUnusable)
+{
+    ScopedCtApp app;
+    wxConfigBase& store = app->getConfig();
+    const wxDateTime now = at(20, 12);
+    const wxString nowText = now.FormatISOCombined('T');
+    struct Case {
+        const char* name;
+        const char* stored; // null: key absent
+        bool due;
+        const char* after;  // null: now
+    } cases[] = {
+        {"absent", nullptr, false, nullptr},
+        {"unparsable", "yesterday", false, nullptr},
+        {"empty", "", false, nullptr},
+        {"9 days", "2026-01-11T12:00:00", false, "2026-01-11T12:00:00"},
+        {"10 days 23 hours", "2026-01-09T13:00:00", false, "2026-01-09T13:00:00"},
+        {"11 days", "2026-01-09T12:00:00", true, nullptr},
+        {"in the future", "2026-02-01T00:00:00", false, "2026-02-01T00:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.DeleteGroup("/last_update_check");
+        if (c.stored)
+            store.Write("/last_update_check/timestamp", wxString(c.stored));
+        store.SetPath("/elsewhere");
+        EXPECT_EQ(updateCheckDue(store, now), c.due);
+        EXPECT_EQ(store.GetPath(), "/elsewhere");
+        store.SetPath("/");
+        EXPECT_EQ(store.Read("/last_update_check/timestamp", wxString("missing")),
+                  c.after ? wxString(c.after) : nowText);
+    }
+}
+
+TEST(UpdateCheckTiming, ReadConfigDateTimeTellsAbsentFromUnparsable)
+{
+    ScopedCtApp app;
+    wxConfigBase& store = app->getConfig();
+    const wxDateTime def = at(1, 0);
+    EXPECT_EQ(readConfigDateTime(store, "t", def), def);
+    store.Write("t", wxString("2026-01-05T06:07:08"));
+    EXPECT_EQ(readConfigDateTime(store, "t", def), wxDateTime(5, wxDateTime::Jan, 2026, 6, 7, 8));
+    store.Write("t", wxString("2026-01-05 06:07:08"));
+    EXPECT_FALSE(readConfigDateTime(store, "t", def).IsValid());
+}
+
+namespace {
+class CountingHandler : public wxEvtHandler {
+public:
+    int received = 0;
+    CountingHandler()
+    {
+        Bind(wxEVT_MENU, [this](wxCommandEvent& e) { received += e.GetId() == ID_CHECK_FOR_UPDATE; },
+             ID_CHECK_FOR_UPDATE);
+    }
+};
+} // namespace
+
+TEST(UpdateCheckTiming, CommandIsQueuedOncePerRun)
+{
+    CountingHandler handler;
+    postUpdateCheckCommand(&handler);
+    postUpdateCheckCommand(&handler);
+    EXPECT_EQ(handler.received, 0) << "queued, not run at once";
+    handler.ProcessPendingEvents();
+    EXPECT_EQ(handler.received, 1);
+}
+
+namespace {
+
+// Points the remembered choice at a history database file and asks not to be asked.
+void rememberDatabase(wxConfigBase& store, const wxString& path)
+{
+    store.Write("app/db/default_data_provider", wxString("com.Corvanta.Tavelor.tvldb"));
+    store.Write("app/db/default_data_path", path);
+    store.Write("app/dont_show_startup_dlg", true);
+}
+
+} // namespace
+
+TEST(ApplicationLifecycle, StartUpOpensRememberedDatabaseAndShutDownTakesAllDown)
+{
+    ScopedCtApp app;
+    const wxString dbPath = app.folder().file("hist.tvldb");
+    rememberDatabase(app->getConfig(), dbPath);
+    app->getConfig().Write("/global/mainZoneHeight", 321L);
+
+    ASSERT_TRUE(app->startUp());
+    ASSERT_NE(app->topFrame(), nullptr);
+    EXPECT_TRUE(app->topFrame()->IsShown());
+    EXPECT_EQ(app->topFrame()->GetTitle(), "Corvanta Tavelor Evra 2010");
+    EXPECT_GE(app->numPlugins(), 2u) << "history database and MetaStock reader";
+    ASSERT_NE(app->currentDatabase(), nullptr);
+    EXPECT_EQ(wxString(app->currentDatabase()->getLocation()), dbPath);
+    EXPECT_TRUE(app->getConfig().HasEntry("/last_update_check/timestamp"));
+    Corv_vector<CtAtom> groups;
+    app->getIndicatorGroups(groups);
+    EXPECT_FALSE(groups.empty()) << "built-in indicators registered";
+    EXPECT_EQ(mainZoneHeight, 321);
+
+    EXPECT_EQ(app->setCurrentDatabase(nullptr), eInvalidInputObject);
+    EXPECT_EQ(app->setCurrentDatabase(app->currentDatabase()), eDatabaseAlreadyInUse);
+
+    delete app->topFrame();
+    wxArtProvider::Pop();
+    app->shutDown();
+    EXPECT_EQ(app->numPlugins(), 0u);
+    EXPECT_EQ(app->currentDatabase(), nullptr);
+    EXPECT_TRUE(CtDataProviderRepository::instance()->getObjNames().empty());
+    CtDataProviderRepository::destroy();
+}
