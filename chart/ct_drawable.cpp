@@ -2,7 +2,10 @@
 
 #include "ct_calculator.h"
 #include "ct_color_scheme.h"
+#include "ct_curve.h"
 #include "ct_errors.h"
+#include "ct_histogram.h"
+#include "ct_horz_line.h"
 
 #include <cmath>
 
@@ -220,10 +223,15 @@ void CtDrawableRepository::cleanUp()
 
 CtDrawableRepository::CtDrawableRepository()
 {
-    // The pickable kinds are registered here, in this order: solid, dotted, long-dash,
-    // short-dash and dash-dot curves (width 2), histogram, dotted horizontal line, inverted
-    // mountain, marks, mountain, mountain band. Bars, candles and the price and volume
-    // graphics belong to their indicators and are not offered.
+    // Bars, candles and the price and volume graphics belong to their indicators and are not
+    // offered.
+    addObj(new CtSolidCurve);
+    addObj(new CtDottedCurve);
+    addObj(new CtLongDashCurve);
+    addObj(new CtShortDashCurve);
+    addObj(new CtDashDotCurve);
+    addObj(new CtHistogram);
+    addObj(new CtHorzLine(wxPENSTYLE_DOT));
 }
 
 CtDrawableRepository::~CtDrawableRepository()

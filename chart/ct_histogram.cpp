@@ -1,0 +1,88 @@
+#include "ct_histogram.h"
+
+#include "ct_color_scheme.h"
+#include "ct_errors.h"
+#include "ct_paint_tools.h"
+#include "ct_raster_and.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+
+const CtAtom& CtHistogram::getName() const
+{
+    static const CtAtom atom("HISTOGRAM");
+    return atom;
+}
+
+const wxString& CtHistogram::getDisplayText() const
+{
+    static const wxString text = _("Histogram");
+    return text;
+}
+
+const Corv_vector<CtDataInfo>& CtHistogram::getParamInfos() const
+{
+    static Corv_vector<CtDataInfo> infos;
+    if (infos.empty())
+        infos.push_back(CtDataInfo{CtAtom("DATA"), _("Data"), eIndicatorOutput});
+    return infos;
+}
+
+int CtHistogram::display(wxDC& target, unsigned first, unsigned last, const CtScale& xs, const CtScale& ys) const
+{
+    const Corv_vector<CtDataInfo>& params = getParamInfos();
+    CtSeries s;
+    if (params.empty() || getDataSeries(params.front().key, s) != eNoError)
+        return eSeriesNotAvailable;
+    if (!ctUsable(s))
+        return eInvalidData;
+    const unsigned from = std::max(first, s.first);
+    const unsigned to = std::min(last, s.last);
+    if (to < from)
+        return eNoError;
+
+    const int w = ctPixelSpan(xs, double(from), double(from) + 1);
+    const int cw = w - w / 6;
+    const int half = cw / 2;
+    const int base = ctBaseRow(ys, 0.0);
+
+    // The pass covers the columns and the zone's value span.
+    const int top = std::min(valueToPixel(ys, ys.max), valueToPixel(ys, ys.min));
+    const int bottom = std::max(valueToPixel(ys, ys.max), valueToPixel(ys, ys.min));
+    const int left = valueToPixel(xs, double(from)) - half - 1;
+    const int right = valueToPixel(xs, double(to)) - half + cw + 1;
+    CtRasterAnd pass(target, wxRect(left, top - 1, right - left + 1, bottom - top + 3));
+    wxDC& dc = pass.dc();
+    CtCrispPixels crisp(dc);
+
+    CtObjectSmartPtr<CtColorScheme> scheme(getColorScheme(false));
+    const bool perBar = scheme && !scheme->isUniColor();
+    wxColour colour = perBar ? scheme->getBarColor(from) : (scheme ? scheme->getBarColor(0) : *wxBLACK);
+    dc.SetPen(ctPen(colour, 1));
+    dc.SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
+
+    for (unsigned i = from;; ++i) {
+        if (perBar) {
+            const wxColour c = scheme->getBarColor(i);
+            if (c != colour) {
+                colour = c;
+                dc.SetPen(ctPen(colour, 1));
+                dc.SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
+            }
+        }
+        int y = 0;
+        if (ctFinitePixel(ys, ctValueAt(s, i), y)) {
+            const int x = valueToPixel(xs, double(i));
+            // A column below the base spans from the base down to the value.
+            const int h = base - y;
+            if (h > 0)
+                dc.DrawRectangle(x - half, y, cw, h);
+            else if (h < 0)
+                dc.DrawRectangle(x - half, base, cw, -h);
+        }
+        if (i == to)
+            break;
+    }
+    return eNoError;
+}

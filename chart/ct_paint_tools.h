@@ -1,0 +1,83 @@
+// Small helpers the drawables share: pixels of values that may not be finite, tints, pens, and
+// keeping what a graphic changes on a device context.
+#pragma once
+
+#include "ct_defs.h"
+#include "ct_scale.h"
+#include "ct_series.h"
+
+#include <wx/brush.h>
+#include <wx/colour.h>
+#include <wx/dc.h>
+#include <wx/graphics.h>
+#include <wx/pen.h>
+
+class CtColorScheme;
+
+/// The pixel of v on the scale: false (out untouched) when v is NaN or infinite, or not above 0
+/// on a logarithmic scale, so that no such value ever reaches the drawing calls.
+CT_API bool ctFinitePixel(const CtScale& scale, double v, int& out);
+/// Pixel of b minus pixel of a (the scale's shift cancels).
+CT_API int ctPixelSpan(const CtScale& scale, double a, double b);
+/// The row of a base value, clamped between the rows of the scale's max and min; a base without a
+/// finite pixel (log scale at or below 0) lies on the row of the min.
+CT_API int ctBaseRow(const CtScale& y, double base);
+/// The value of bar i of a series (data[i - offset]).
+inline double ctValueAt(const CtSeries& s, unsigned i)
+{
+    return s.data[i - s.offset];
+}
+/// True when the series has values over a non-empty span of bars.
+inline bool ctUsable(const CtSeries& s)
+{
+    return s.data && s.last >= s.first;
+}
+
+/// Each channel times 0.95, rounded.
+CT_API wxColour ctDarken(const wxColour& c);
+/// Each channel moved 5 per cent of the way to 255, rounded.
+CT_API wxColour ctLighten(const wxColour& c);
+/// A pen of that colour, width and style with butt caps and mitre joins.
+CT_API wxPen ctPen(const wxColour& colour, int width, wxPenStyle style = wxPENSTYLE_SOLID);
+
+/// Keeps the pen and brush of a DC and puts them back when it goes.
+class CT_API CtDcPenBrush {
+public:
+    explicit CtDcPenBrush(wxDC& dc) : dc(dc), pen(dc.GetPen()), brush(dc.GetBrush()) {}
+    ~CtDcPenBrush()
+    {
+        dc.SetBrush(brush);
+        dc.SetPen(pen);
+    }
+    CtDcPenBrush(const CtDcPenBrush&) = delete;
+    CtDcPenBrush& operator=(const CtDcPenBrush&) = delete;
+
+private:
+    wxDC& dc;
+    wxPen pen;
+    wxBrush brush;
+};
+
+/// Turns smoothing off on a DC drawn through a graphics context while it lives, so that lines
+/// and rectangles cover whole pixels (a line's end point excluded, as on raster DCs).
+class CT_API CtCrispPixels {
+public:
+    explicit CtCrispPixels(wxDC& dc) : gc(dc.GetGraphicsContext())
+    {
+        if (gc) {
+            mode = gc->GetAntialiasMode();
+            gc->SetAntialiasMode(wxANTIALIAS_NONE);
+        }
+    }
+    ~CtCrispPixels()
+    {
+        if (gc)
+            gc->SetAntialiasMode(mode);
+    }
+    CtCrispPixels(const CtCrispPixels&) = delete;
+    CtCrispPixels& operator=(const CtCrispPixels&) = delete;
+
+private:
+    wxGraphicsContext* gc;
+    wxAntialiasMode mode = wxANTIALIAS_DEFAULT;
+};

@@ -1,0 +1,47 @@
+// Painting filled graphics so that what lies under them shows through, as with a bitwise AND
+// of the new colour and the old one.
+#pragma once
+
+#include "ct_defs.h"
+
+#include <wx/bitmap.h>
+#include <wx/brush.h>
+#include <wx/dc.h>
+#include <wx/gdicmn.h>
+#include <wx/pen.h>
+
+#include <memory>
+
+class wxMemoryDC;
+
+/// A painting pass whose pixels are ANDed into the target. DCs that know the AND raster
+/// operation get it directly. Cairo (every DC of the GTK toolkit) has no such operator: on a
+/// memory DC the pass paints into a white off-screen layer over the given area, and when it ends
+/// the layer is ANDed pixel by pixel into the target's bitmap; on other cairo DCs (windows,
+/// printers) it paints plainly. Pen, brush and logical function of the target are put back.
+class CT_API CtRasterAnd {
+public:
+    /// Starts a pass over bounds (logical coordinates of target; only what lies inside counts).
+    CtRasterAnd(wxDC& target, const wxRect& bounds);
+    /// Ends the pass (see finish).
+    ~CtRasterAnd();
+    CtRasterAnd(const CtRasterAnd&) = delete;
+    CtRasterAnd& operator=(const CtRasterAnd&) = delete;
+
+    /// Where to draw, in the target's logical coordinates.
+    wxDC& dc();
+    /// True when the pass paints into an off-screen layer.
+    bool layered() const { return layer != nullptr; }
+    /// ANDs the layer into the target and restores the target's pen, brush and function; idempotent.
+    void finish();
+
+private:
+    wxDC& target;
+    wxPen pen;
+    wxBrush brush;
+    wxRasterOperationMode function;
+    wxRect area; // device pixels of the target covered by the layer
+    std::unique_ptr<wxBitmap> bitmap;
+    std::unique_ptr<wxMemoryDC> layer;
+    bool finished = false;
+};

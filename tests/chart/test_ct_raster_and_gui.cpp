@@ -1,0 +1,75 @@
+#include "drawable_fixtures.h"
+
+#include "ct_color_scheme.h"
+#include "ct_histogram.h"
+#include "ct_raster_and.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+using namespace tvltest;
+
+namespace {
+
+struct Fed : CtHistogram {
+    using CtDrawable::setDataSeries;
+};
+
+wxColour pixel(const wxImage& im, int x, int y)
+{
+    return wxColour(im.GetRed(x, y), im.GetGreen(x, y), im.GetBlue(x, y));
+}
+
+} // namespace
+
+TEST(CtRasterAnd, FillOnAMemoryBitmapKeepsWhatLiesUnderVisibleAsABitwiseAnd)
+{
+    wxBitmap bmp(200, 200, 24);
+    {
+        wxMemoryDC dc(bmp);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetPen(wxPen(wxColour(192, 192, 192), 1));
+        dc.DrawLine(0, 100, 200, 100); // a grid line under the fill
+        dc.SetPen(wxPen(*wxBLUE, 1));
+        dc.SetLogicalFunction(wxCOPY);
+        {
+            CtRasterAnd pass(dc, wxRect(10, 10, 180, 180));
+            EXPECT_TRUE(pass.layered());
+            pass.dc().SetPen(*wxTRANSPARENT_PEN);
+            pass.dc().SetBrush(wxBrush(wxColour(0, 160, 0)));
+            pass.dc().DrawRectangle(50, 50, 100, 100);
+        }
+        EXPECT_EQ(dc.GetPen().GetColour(), *wxBLUE) << "the target's pen is put back";
+        EXPECT_EQ(dc.GetLogicalFunction(), wxCOPY);
+    }
+    const wxImage im = bmp.ConvertToImage();
+    EXPECT_EQ(pixel(im, 60, 60), wxColour(0, 160, 0)) << "on white the fill shows in its colour";
+    EXPECT_EQ(pixel(im, 60, 100), wxColour(0, 160 & 192, 0)) << "the grid line shows through";
+    EXPECT_EQ(pixel(im, 20, 100), wxColour(192, 192, 192)) << "outside the fill nothing changes";
+    EXPECT_EQ(pixel(im, 20, 20), *wxWHITE);
+}
+
+TEST(CtRasterAnd, HistogramColumnsOverAGridLine)
+{
+    wxBitmap bmp(300, 220, 24);
+    OwnedSeries data(0, {5, 4, 3});
+    Fed h;
+    h.setDataSeries(CtAtom("DATA"), data.series);
+    const CtScale x = barScale(12), y = valueScale(0, 5, 200, 0);
+    {
+        wxMemoryDC dc(bmp);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetPen(wxPen(wxColour(0, 255, 255), 1));
+        dc.DrawLine(0, 120, 300, 120);
+        h.setColorScheme(new CtUniColorScheme(wxColour(200, 100, 50)));
+        ASSERT_EQ(h.display(dc, 0, 2, x, y), eNoError);
+    }
+    const wxImage im = bmp.ConvertToImage();
+    const int px = valueToPixel(x, 1);
+    EXPECT_EQ(pixel(im, px, 150), wxColour(200, 100, 50));
+    EXPECT_EQ(pixel(im, px, 120), wxColour(0, 100, 50)) << "cyan AND the column";
+    EXPECT_EQ(pixel(im, px - 6, 150), *wxWHITE) << "gap between columns";
+}
