@@ -6,6 +6,8 @@
 #include "ct_errors.h"
 #include "ct_histogram.h"
 #include "ct_horz_line.h"
+#include "ct_marks.h"
+#include "ct_mountain.h"
 
 #include <cmath>
 
@@ -232,6 +234,10 @@ CtDrawableRepository::CtDrawableRepository()
     addObj(new CtDashDotCurve);
     addObj(new CtHistogram);
     addObj(new CtHorzLine(wxPENSTYLE_DOT));
+    addObj(new CtInvertedMountain);
+    addObj(new CtMarks);
+    addObj(new CtMountain);
+    addObj(new CtMountainBand);
 }
 
 CtDrawableRepository::~CtDrawableRepository()

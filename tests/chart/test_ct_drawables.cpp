@@ -5,6 +5,8 @@
 #include "ct_curve.h"
 #include "ct_histogram.h"
 #include "ct_horz_line.h"
+#include "ct_marks.h"
+#include "ct_mountain.h"
 #include "ct_price_bar.h"
 #include "ct_price_obj.h"
 
@@ -26,6 +28,12 @@ struct Fed : Base {
     using Base::Base;
     using CtDrawable::setDataSeries;
 };
+
+wxColour ctLightenForTest(const wxColour& c)
+{
+    auto up = [](int v) { return static_cast<unsigned char>(v + 0.05 * (255 - v) + 0.5); };
+    return wxColour(up(c.Red()), up(c.Green()), up(c.Blue()));
+}
 
 wxPoint at(const CtScale& x, const CtScale& y, double bar, double v)
 {
@@ -329,3 +337,198 @@ TEST(CtBarAndCandle, EmptyHistoryFailsWithoutDrawing)
     EXPECT_TRUE(dc.ops().empty());
 }
 
+
+// ---- marks
+
+TEST(CtMarks, CrossesAndTheirRoomFollowTheBarSpacing)
+{
+    OwnedSeries data(0, {0, 50, kNaN, 100});
+    Fed<CtMarks> marks;
+    marks.setDataSeries(CtAtom("DATA"), data.series);
+    const CtScale x = barScale(12), y = valueScale(0, 100);
+    RecordingDC dc;
+    ASSERT_EQ(marks.display(dc, 0, 3, x, y), eNoError);
+    const auto lines = dc.opsOf(DrawOp::Line);
+    ASSERT_EQ(lines.size(), 6u) << "no cross for the NaN";
+    const wxPoint c = at(x, y, 1, 50);
+    EXPECT_EQ(lines[2].points, (std::vector<wxPoint>{c + wxPoint(-5, -5), c + wxPoint(5, 5)}));
+    EXPECT_EQ(lines[3].points, (std::vector<wxPoint>{c + wxPoint(-5, 5), c + wxPoint(5, -5)}));
+    EXPECT_EQ(lines[2].penWidth, 2);
+    EXPECT_EQ(lines[2].penColour, *wxBLACK);
+    EXPECT_EQ(lines[2].function, wxAND);
+    EXPECT_EQ(dc.GetLogicalFunction(), wxCOPY);
+
+    wxPoint tl, br;
+    ASSERT_EQ(marks.getMargins(0, 3, x, y, tl, br), eNoError);
+    EXPECT_EQ(tl, wxPoint(0, 12));
+    EXPECT_EQ(br, wxPoint(0, 12));
+    ASSERT_EQ(marks.getMargins(1, 1, x, y, tl, br), eNoError);
+    EXPECT_EQ(tl, wxPoint(0, 0)) << "a mark in the middle needs no room";
+}
+
+// ---- mountains and band
+
+namespace {
+std::vector<std::vector<wxPoint>> polygons(RecordingDC& dc)
+{
+    std::vector<std::vector<wxPoint>> out;
+    for (const DrawOp& op : dc.opsOf(DrawOp::Polygon))
+        out.push_back(op.points);
+    return out;
+}
+} // namespace
+
+TEST(CtMountain, RunsAboveTheBaseEndWhereTheCliffCrossesIt)
+{
+    OwnedSeries data(0, {1, 3, -1, 2});
+    const CtScale x = barScale(30), y = valueScale(-1, 3);
+    const int yb = valueToPixel(y, 0);
+    auto bx = [&](double b) { return valueToPixel(x, b); };
+
+    Fed<CtMountain> m;
+    m.setDataSeries(CtAtom("CLIFF"), data.series);
+    RecordingDC dc;
+    EXPECT_EQ(m.display(dc, 0, 3, x, y), eMountainBaseNotSet);
+    m.setSeries(CtAtom("BASE"), CtSeriesId(eConstant, nullptr, -1, 0.0));
+    ASSERT_EQ(m.display(dc, 0, 3, x, y), eNoError);
+    const auto polys = polygons(dc);
+    ASSERT_EQ(polys.size(), 2u);
+    EXPECT_EQ(polys[0], (std::vector<wxPoint>{wxPoint(bx(0), yb), at(x, y, 0, 1), at(x, y, 1, 3),
+                                              wxPoint(bx(1.75), yb), wxPoint(bx(0), yb)}));
+    // The bar before the second run lies below the base: it is not joined, so the outline has no
+    // spike below the base row.
+    EXPECT_EQ(polys[1], (std::vector<wxPoint>{wxPoint(bx(3 - 2.0 / 3), yb), at(x, y, 3, 2), wxPoint(bx(3), yb),
+                                              wxPoint(bx(3 - 2.0 / 3), yb)}));
+    for (const DrawOp& op : dc.opsOf(DrawOp::Polygon)) {
+        EXPECT_EQ(op.penColour, wxColour(0, 242, 242)) << "cyan, darkened";
+        EXPECT_EQ(op.brushColour, wxColour(13, 255, 255)) << "cyan, lightened";
+        EXPECT_EQ(op.penWidth, 0);
+        EXPECT_EQ(op.function, wxAND);
+        EXPECT_EQ(op.fill, wxODDEVEN_RULE);
+        for (const wxPoint& p : op.points)
+            EXPECT_LE(p.y, yb) << "nothing below the base";
+    }
+
+    Fed<CtInvertedMountain> inv;
+    inv.setDataSeries(CtAtom("CLIFF"), data.series);
+    inv.setSeries(CtAtom("BASE"), CtSeriesId(eConstant, nullptr, -1, 0.0));
+    RecordingDC idc;
+    ASSERT_EQ(inv.display(idc, 0, 3, x, y), eNoError);
+    EXPECT_EQ(polygons(idc), (std::vector<std::vector<wxPoint>>{{wxPoint(bx(1.75), yb), at(x, y, 2, -1),
+                                                                 wxPoint(bx(2 + 1.0 / 3), yb), wxPoint(bx(1.75), yb)}}));
+}
+
+TEST(CtMountain, NonFiniteValuesAreOutOfTheArea)
+{
+    OwnedSeries data(0, {2, 2, kNaN, 2, kInf, 2});
+    Fed<CtMountain> m;
+    m.setDataSeries(CtAtom("CLIFF"), data.series);
+    m.setSeries(CtAtom("BASE"), CtSeriesId(eConstant, nullptr, -1, 0.0));
+    const CtScale x = barScale(10), y = valueScale(0, 4);
+    RecordingDC dc;
+    ASSERT_EQ(m.display(dc, 0, 5, x, y), eNoError);
+    const auto polys = polygons(dc);
+    ASSERT_EQ(polys.size(), 3u) << "runs 0-1, 3 and 5";
+    for (const auto& poly : polys)
+        for (const wxPoint& p : poly)
+            EXPECT_TRUE(p.y >= 0 && p.y <= 400);
+}
+
+TEST(CtMountain, PerBarSchemeColoursEachPieceByItsBar)
+{
+    PriceData prices({4, 7, 3, 8}, {5, 6, 4, 7}); // up, down, up, down
+    CtMountain m; // CLIFF unbound: the close prices
+    m.setSeries(CtAtom("BASE"), CtSeriesId(eConstant, nullptr, -1, 0.0));
+    m.setColorScheme(new CtPriceColorScheme(wxColour(0, 160, 0), wxColour(160, 0, 0)));
+    ASSERT_EQ(m.setup(prices.calc), eNoError);
+    const CtScale x = barScale(10), y = valueScale(0, 10);
+    RecordingDC dc;
+    ASSERT_EQ(m.display(dc, 0, 3, x, y), eNoError);
+    const auto ops = dc.opsOf(DrawOp::Polygon);
+    ASSERT_EQ(ops.size(), 3u) << "bar 0 has no piece of its own";
+    const wxColour fills[] = {ctLightenForTest(wxColour(160, 0, 0)), ctLightenForTest(wxColour(0, 160, 0)),
+                              ctLightenForTest(wxColour(160, 0, 0))};
+    const int yb = valueToPixel(y, 0);
+    for (unsigned i = 1; i <= 3; ++i) {
+        EXPECT_EQ(ops[i - 1].brushColour, fills[i - 1]) << i;
+        EXPECT_EQ(ops[i - 1].points,
+                  (std::vector<wxPoint>{wxPoint(valueToPixel(x, i - 1), yb), wxPoint(valueToPixel(x, i), yb),
+                                        at(x, y, i, prices.calc->prices()->close()[i]),
+                                        at(x, y, i - 1, prices.calc->prices()->close()[i - 1])}));
+    }
+}
+
+TEST(CtMountainBand, FillsBetweenTheCliffsWhereTheUpperIsAbove)
+{
+    OwnedSeries lower(0, {1, 1, 1, 1}), upper(0, {3, 4, 0, 2}), below(0, {0, 0, 0, 0});
+    const CtScale x = barScale(10), y = valueScale(0, 5);
+    Fed<CtMountainBand> band;
+    band.setDataSeries(CtAtom("LOWER_CLIFF"), lower.series);
+    band.setDataSeries(CtAtom("UPPER_CLIFF"), upper.series);
+    RecordingDC dc;
+    ASSERT_EQ(band.display(dc, 0, 3, x, y), eNoError);
+    const auto ops = dc.opsOf(DrawOp::Polygon);
+    ASSERT_EQ(ops.size(), 2u) << "bars 1 and 3; at bar 2 the upper lies below";
+    EXPECT_EQ(ops[0].points, (std::vector<wxPoint>{at(x, y, 0, 1), at(x, y, 1, 1), at(x, y, 1, 4), at(x, y, 0, 3)}));
+    EXPECT_EQ(ops[0].brushColour, ctLightenForTest(*wxGREEN));
+    EXPECT_EQ(ops[0].function, wxAND);
+
+    Fed<CtMountainBand> crossed;
+    crossed.setDataSeries(CtAtom("LOWER_CLIFF"), lower.series);
+    crossed.setDataSeries(CtAtom("UPPER_CLIFF"), below.series);
+    RecordingDC none;
+    EXPECT_EQ(crossed.display(none, 0, 3, x, y), eNoError);
+    EXPECT_TRUE(none.opsOf(DrawOp::Polygon).empty());
+}
+
+TEST(CtMountainBand, TwoUnboundCliffsLeaveTheUpperUnresolved)
+{
+    PriceData prices({1, 2, 3}, {2, 3, 4});
+    CtMountainBand band;
+    ASSERT_EQ(band.setup(prices.calc), eNoError);
+    CtSeries s;
+    EXPECT_EQ(band.getDataSeries(CtAtom("LOWER_CLIFF"), s), eNoError) << "the close prices";
+    RecordingDC dc;
+    EXPECT_EQ(band.display(dc, 0, 2, barScale(10), valueScale(0, 5)), eSeriesNotAvailable);
+
+    CtMountain m;
+    m.setSeries(CtAtom("BASE"), CtSeriesId(eConstant, nullptr, -1, 0.0));
+    ASSERT_EQ(m.setup(prices.calc), eNoError);
+    EXPECT_EQ(m.display(dc, 0, 2, barScale(10), valueScale(0, 5)), eNoError);
+    EXPECT_EQ(dc.opsOf(DrawOp::Polygon).size(), 1u) << "an unbound cliff fills the closes";
+    EXPECT_EQ(m.getDataRange(0, 2), CtRange<double>(0.0, 4.0)) << "the base widens the range";
+}
+
+// ---- the registry
+
+TEST(CtDrawableRepository, OffersElevenKindsAsPrototypes)
+{
+    CtDrawableRepository::cleanUp();
+    CtDrawableRepository* repo = CtDrawableRepository::instance();
+    const Corv_vector<CtAtom> names = repo->getObjNames();
+    EXPECT_EQ(names.size(), 11u);
+    const struct {
+        const char* name;
+        int style;
+    } curves[] = {{"SOLIDLINE", wxPENSTYLE_SOLID},
+                  {"DOTTEDLINE", wxPENSTYLE_DOT},
+                  {"LONGDASHLINE", wxPENSTYLE_LONG_DASH},
+                  {"SHORTDASHLINE", wxPENSTYLE_SHORT_DASH},
+                  {"DASHDOTLINE", wxPENSTYLE_DOT_DASH}};
+    for (const auto& c : curves) {
+        const CtCurve* curve = dynamic_cast<const CtCurve*>(repo->getObj(CtAtom(c.name)));
+        ASSERT_NE(curve, nullptr) << c.name;
+        EXPECT_EQ(curve->getPenStyle(), c.style);
+        EXPECT_EQ(curve->getPenWidth(), 2);
+        CtObjectSmartPtr<CtDrawable> copy(curve->clone());
+        EXPECT_EQ(dynamic_cast<CtCurve*>(copy.get())->getPenStyle(), c.style) << "a clone keeps the style";
+    }
+    for (const char* name : {"HISTOGRAM", "INVERTEDMOUNTAIN", "MARKS", "MOUNTAIN", "MOUNTAINBAND"})
+        EXPECT_NE(repo->getObj(CtAtom(name)), nullptr) << name;
+    const CtHorzLine* line = dynamic_cast<const CtHorzLine*>(repo->getObj(CtAtom("HORZLINE")));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getPenStyle(), wxPENSTYLE_DOT);
+    for (const char* name : {"PRICE_BAR", "PRICE_CANDLE", "PRICEOBJ", "VOLUMEOBJ"})
+        EXPECT_EQ(repo->getObj(CtAtom(name)), nullptr) << name;
+    CtDrawableRepository::cleanUp();
+}
