@@ -81,6 +81,8 @@ CtApplication::CtApplication()
     : config(std::make_unique<wxConfigEx>("Tavelor Evra 2010", "Corvanta"))
 {
     gApp = this;
+    // Templates and chart files find the indicators they name in our registry.
+    setAppIndicatorRegistry(&indicators);
     // Whatever reads the toolkit's own config object reads the program's store.
     wxConfigBase::Set(config.get());
     wxSetAssertHandler(nullptr);
@@ -183,6 +185,8 @@ void CtApplication::shutDown()
     if (wxConfigBase::Get(false) == config.get())
         wxConfigBase::Set(nullptr);
     config.reset();
+    if (appIndicatorRegistry() == &indicators)
+        setAppIndicatorRegistry(nullptr);
     indicators.clear();
 }
 
