@@ -7,6 +7,8 @@
 #include "ct_indicator.h"
 #include "ct_metrics.h"
 #include "ct_preferences.h"
+#include "ct_color_scheme.h" // complete before the price graphic's header needs it
+#include "ct_price_obj.h"
 #include "ct_zone.h"
 
 #include <wx/dc.h>
@@ -36,10 +38,11 @@ double horizontalPixelsPerMM(const CtMetrics& metrics)
     return std::isfinite(a) && a > 0 ? a : 96 / 25.4;
 }
 
-// Normal bar width of the price graphic in pixels; never 0, so that the zoom factor stays finite.
-int normalTickWidth(CtIndicator* /*price*/)
+// The price indicator's graphic, or null when its first drawable is something else.
+CtPriceObj* priceGraphic(CtIndicator* price)
 {
-    return std::max(kCtMinTickWidth, gChartAllConfig.priceObj.tickWidth);
+    const CtDrawableVector& drawables = price->getDrawables(false);
+    return drawables.empty() ? nullptr : dynamic_cast<CtPriceObj*>(drawables.front().get());
 }
 
 int zoneHeightPreference(long value)
@@ -354,10 +357,12 @@ int CtChart::calcCandleSize(const CtMetrics& metrics)
     if (!mainZone)
         return eMainZoneNotPresent;
     CtIndicator* price = mainZone->findIndicator(0);
-    if (!price)
+    const CtPriceObj* graphic = price ? priceGraphic(price) : nullptr;
+    if (!graphic)
         return ePriceObjectNotFound;
 
-    const int t = normalTickWidth(price);
+    // A configured width of 0 would make the zoom factor infinite.
+    const int t = std::max(kCtMinTickWidth, graphic->getTickWidth());
     const double a = horizontalPixelsPerMM(metrics);
     const double b = t / a;
     double c = zoomFactor * b;

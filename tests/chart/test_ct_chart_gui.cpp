@@ -2,6 +2,8 @@
 #include "ct_chart.h"
 #include "ct_date_axis.h"
 #include "ct_preferences.h"
+#include "ct_color_scheme.h" // complete before the price graphic's header needs it
+#include "ct_price_obj.h"
 #include "ct_zone.h"
 #include "fixed_metrics.h"
 
@@ -32,7 +34,7 @@ struct Chart {
     explicit Chart(unsigned bars = 300) : data(bars)
     {
         ensureChartAllConfigLoaded();
-        price->addLine(false);
+        price->drawables.push_back(CtObjectSmartPtr<CtDrawable>(new CtPriceObj));
         volume->addLine(false);
         chart = new CtChart(data.calc, price, volume);
         chart->setChartWidth(800);
@@ -293,6 +295,11 @@ TEST(CtChart, LayoutErrors)
         CtObjectSmartPtr<CtChart> ch(new CtChart(data.calc, nullptr, nullptr));
         ch->setChartWidth(800);
         EXPECT_EQ(ch->setup(screen()), ePriceObjectNotFound);
+        // A price indicator whose graphic is not the price graphic gives no bar width either.
+        CtObjectSmartPtr<StubIndicator> odd(new StubIndicator("PRICE"));
+        odd->addLine(false);
+        ch->getMainZone()->addIndicator(odd);
+        EXPECT_EQ(ch->setup(screen()), ePriceObjectNotFound);
     }
     {
         Chart c;
@@ -343,12 +350,14 @@ TEST(CtChart, SurfaceWithoutMillimetresAndZeroTickWidthAreGuarded)
         EXPECT_TRUE(std::isfinite(c.chart->getZoomFactor()));
     }
     {
-        const int saved = gChartAllConfig.priceObj.tickWidth;
-        gChartAllConfig.priceObj.tickWidth = 0;
         Chart c;
-        const int rc = c.layout();
-        gChartAllConfig.priceObj.tickWidth = saved;
-        ASSERT_EQ(rc, eNoError);
+        CtIndicator* price = c.chart->getMainZone()->indicatorAt(0);
+        CtObjectSmartPtr<CtPriceObj> graphic(price->getDrawables(false).front());
+        ASSERT_TRUE(graphic);
+        CtPriceObjConfiguration look = graphic->getConfig();
+        look.tickWidth = 0;
+        graphic->setConfig(look);
+        ASSERT_EQ(c.layout(), eNoError);
         EXPECT_GE(c.chart->getCandleWidth(), 1);
         EXPECT_TRUE(std::isfinite(c.chart->getZoomFactor()));
     }
