@@ -1,0 +1,368 @@
+#include "wnd_chart_frame.h"
+
+#include "ct_command_ids.h"
+#include "ct_errors.h"
+#include "ct_message_box.h"
+#include "ct_preferences.h"
+
+#include <wx/menu.h>
+
+#if __has_include("ct_chart_view.h") && __has_include("ct_chartist.h")
+#define TVL_HAVE_CHART_VIEW 1
+#include "ct_calculator.h"
+#include "ct_chart.h"
+#include "ct_chart_view.h"
+#include "ct_chartist.h"
+#include "ct_zone.h"
+#else
+#define TVL_HAVE_CHART_VIEW 0
+#endif
+
+wxIMPLEMENT_DYNAMIC_CLASS(WndChartFrame, wxMDIChildFrame);
+
+namespace {
+
+const char* const kProductTitle = "Corvanta Tavelor Evra 2010";
+
+struct PeriodRow {
+    int id;
+    Ct::CtPeriod period;
+    const char* name;
+};
+
+const PeriodRow kPeriods[] = {
+    {ID_PERIOD_DAILY, Ct::eDaily, "Daily"},
+    {ID_PERIOD_WEEKLY, Ct::eWeekly, "Weekly"},
+    {ID_PERIOD_MONTHLY, Ct::eMonthly, "Monthly"},
+    {ID_PERIOD_QUARTERLY, Ct::eQuarterly, "Quarterly"},
+    {ID_PERIOD_YEARLY, Ct::eYearly, "Yearly"},
+};
+
+void disableUnbuilt(wxUpdateUIEvent& event)
+{
+    event.Enable(false);
+}
+
+} // namespace
+
+WndChartFrame::WndChartFrame(wxMDIParentFrame* parent) : FBChartFrame(parent)
+{
+    // Menu text colours and checked-state bitmaps do not exist on GTK; the art is set as the
+    // form appends the items.
+    menuChart->Check(ID_SHOW_TOOLTIP, showTooltip);
+    menuChart->Check(ID_SHOW_LEGENDS, showLegends);
+    Bind(wxEVT_MENU, &WndChartFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
+    Bind(wxEVT_UPDATE_UI, &WndChartFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
+    for (int id : {ID_ADD_INDICATOR, ID_ADD_TEMPLATE_INDICATORS, ID_SIGNAL_MARKERS, ID_EXPORT_CHART,
+                   ID_CHART_CONFIGURATION})
+        Bind(wxEVT_UPDATE_UI, disableUnbuilt, id);
+}
+
+WndChartFrame::~WndChartFrame()
+{
+    // The menu leaves the main window's bar before anything of this frame goes.
+    leaveParent();
+    Unbind(wxEVT_MENU, &WndChartFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
+    Unbind(wxEVT_UPDATE_UI, &WndChartFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
+}
+
+CtChartView* WndChartFrame::getChartView() const
+{
+#if TVL_HAVE_CHART_VIEW
+    const wxWindowList& children = GetChildren();
+    if (children.empty())
+        return nullptr;
+    return dynamic_cast<CtChartView*>(children.front());
+#else
+    return nullptr;
+#endif
+}
+
+CtChartist* WndChartFrame::getChartist() const
+{
+#if TVL_HAVE_CHART_VIEW
+    CtChartView* view = getChartView();
+    return view ? view->getChartist() : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
+CtChart* WndChartFrame::getChart() const
+{
+#if TVL_HAVE_CHART_VIEW
+    CtChartist* chartist = getChartist();
+    return chartist ? chartist->getChart() : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
+void WndChartFrame::refresh()
+{
+#if TVL_HAVE_CHART_VIEW
+    if (CtChartView* view = getChartView())
+        view->refreshChart();
+#endif
+}
+
+int WndChartFrame::currentPriceStyle() const
+{
+#if TVL_HAVE_CHART_VIEW
+    if (CtChartist* chartist = getChartist())
+        return int(chartist->getPriceObjType());
+#endif
+    return 0;
+}
+
+void WndChartFrame::setPriceStyle(int type)
+{
+#if TVL_HAVE_CHART_VIEW
+    CtChartist* chartist = getChartist();
+    if (!chartist)
+        return;
+    chartist->setPriceObjType(Ct::CtPriceObjType(type));
+    refresh();
+#else
+    (void)type;
+#endif
+}
+
+wxString WndChartFrame::priceStyleName(int type)
+{
+    switch (type) {
+    case 1:
+        return "Line";
+    case 2:
+        return "Bar";
+    default:
+        return "Candle";
+    }
+}
+
+int WndChartFrame::parsePriceStyle(const wxString& name)
+{
+    if (name.CmpNoCase("Line") == 0)
+        return 1;
+    if (name.CmpNoCase("Bar") == 0)
+        return 2;
+    return 3;
+}
+
+wxString WndChartFrame::periodName(Ct::CtPeriod period)
+{
+    for (const PeriodRow& row : kPeriods)
+        if (row.period == period)
+            return row.name;
+    return "Daily";
+}
+
+Ct::CtPeriod WndChartFrame::parsePeriod(const wxString& name)
+{
+    for (const PeriodRow& row : kPeriods)
+        if (name.CmpNoCase(row.name) == 0)
+            return row.period;
+    return Ct::eDaily;
+}
+
+Ct::CtPeriod WndChartFrame::periodOfCommand(int id)
+{
+    for (const PeriodRow& row : kPeriods)
+        if (row.id == id)
+            return row.period;
+    return Ct::eDaily;
+}
+
+void WndChartFrame::showOperationError(const wxString& message, int code)
+{
+    const wxString text = message.empty() ? _("Operation Failed.") : message;
+    ctMessageBox(wxString::Format(_("%s\n%s%s"), text, _("Error description: "), ctErrorDesc(code)),
+                 kProductTitle, wxOK | wxICON_ERROR);
+}
+
+void WndChartFrame::onCandle(wxCommandEvent&)
+{
+    setPriceStyle(3);
+}
+
+void WndChartFrame::onBar(wxCommandEvent&)
+{
+    setPriceStyle(2);
+}
+
+void WndChartFrame::onLine(wxCommandEvent&)
+{
+    setPriceStyle(1);
+}
+
+void WndChartFrame::onUpdateCandle(wxUpdateUIEvent& event)
+{
+    if (getChartView())
+        event.Check(currentPriceStyle() == 3);
+}
+
+void WndChartFrame::onUpdateBar(wxUpdateUIEvent& event)
+{
+    if (getChartView())
+        event.Check(currentPriceStyle() == 2);
+}
+
+void WndChartFrame::onUpdateLine(wxUpdateUIEvent& event)
+{
+    if (getChartView())
+        event.Check(currentPriceStyle() == 1);
+}
+
+void WndChartFrame::onLogScale(wxCommandEvent& event)
+{
+#if TVL_HAVE_CHART_VIEW
+    CtChart* chart = getChart();
+    if (!chart || !chart->getMainZone())
+        return;
+    chart->getMainZone()->setLogScale(event.IsChecked());
+    refresh();
+#else
+    (void)event;
+#endif
+}
+
+void WndChartFrame::onUpdateLogScale(wxUpdateUIEvent& event)
+{
+#if TVL_HAVE_CHART_VIEW
+    CtChart* chart = getChart();
+    if (chart && chart->getMainZone())
+        event.Check(chart->getMainZone()->getLogScale());
+#else
+    (void)event;
+#endif
+}
+
+void WndChartFrame::onVolumeBars(wxCommandEvent& event)
+{
+#if TVL_HAVE_CHART_VIEW
+    CtChart* chart = getChart();
+    if (!chart)
+        return;
+    chart->showVolumeZone(event.IsChecked());
+    refresh();
+#else
+    (void)event;
+#endif
+}
+
+void WndChartFrame::onUpdateVolumeBars(wxUpdateUIEvent& event)
+{
+#if TVL_HAVE_CHART_VIEW
+    if (CtChart* chart = getChart())
+        event.Check(chart->isVolZoneVisible());
+#else
+    (void)event;
+#endif
+}
+
+void WndChartFrame::onPeriodicity(wxCommandEvent& event)
+{
+#if TVL_HAVE_CHART_VIEW
+    CtChartist* chartist = getChartist();
+    if (!chartist)
+        return;
+    chartist->setPeriod(periodOfCommand(event.GetId()));
+    refresh();
+#else
+    (void)event;
+#endif
+}
+
+void WndChartFrame::onUpdatePeriodicity(wxUpdateUIEvent& event)
+{
+    const int id = event.GetId();
+    if (id < ID_PERIOD_DAILY || id > ID_PERIOD_YEARLY)
+        return;
+    Ct::CtPeriod period = Ct::eDaily;
+#if TVL_HAVE_CHART_VIEW
+    if (CtChart* chart = getChart(); chart && chart->getCalc())
+        period = chart->getCalc()->currentTimeframe();
+#endif
+    // This handler answers before the main window's whenever a chart frame is active, so it
+    // also gives the enabled state the main window would.
+    event.Enable(true);
+    event.Check(periodOfCommand(id) == period);
+}
+
+void WndChartFrame::onAddIndicator(wxCommandEvent&) {}
+
+void WndChartFrame::onAddTemplateIndicators(wxCommandEvent&) {}
+
+void WndChartFrame::onSaveAsTemplate(wxCommandEvent&) {}
+
+void WndChartFrame::onUpdateSaveAsTemplate(wxUpdateUIEvent& event)
+{
+    event.Enable(ctCommandBuilt(ID_SAVE_AS_TEMPLATE) && getChartView() != nullptr);
+}
+
+void WndChartFrame::onSignalMarkers(wxCommandEvent&) {}
+
+void WndChartFrame::onCopyChart(wxCommandEvent&)
+{
+#if TVL_HAVE_CHART_VIEW
+    CtChartView* view = getChartView();
+    if (!view)
+        return;
+    CtObjectSmartPtr<CtChartView> copy(view->clone());
+    if (!copy)
+        return;
+    copy->createWindow();
+    copy->setTitle(GetTitle());
+    copy->refreshChart();
+#endif
+}
+
+void WndChartFrame::onShowTooltip(wxCommandEvent&)
+{
+    showTooltip = !showTooltip;
+    menuChart->Check(ID_SHOW_TOOLTIP, showTooltip);
+#if TVL_HAVE_CHART_VIEW
+    if (!showTooltip)
+        if (CtChartView* view = getChartView())
+            view->UnsetToolTip();
+#endif
+}
+
+void WndChartFrame::onUpdateShowTooltip(wxUpdateUIEvent& event)
+{
+    event.Check(showTooltip);
+}
+
+void WndChartFrame::onShowLegends(wxCommandEvent&)
+{
+    showLegends = !showLegends;
+    menuChart->Check(ID_SHOW_LEGENDS, showLegends);
+#if TVL_HAVE_CHART_VIEW
+    if (CtChartist* chartist = getChartist()) {
+        chartist->showLegend(showLegends);
+        refresh();
+    }
+#endif
+}
+
+void WndChartFrame::onUpdateShowLegends(wxUpdateUIEvent& event)
+{
+#if TVL_HAVE_CHART_VIEW
+    if (CtChartist* chartist = getChartist())
+        event.Check(chartist->showLegend());
+#else
+    (void)event;
+#endif
+}
+
+void WndChartFrame::onExportChart(wxCommandEvent&) {}
+
+void WndChartFrame::onConfigureChart(wxCommandEvent&) {}
+
+WndChartFrame* activeChartFrame(wxWindow* mainWindow)
+{
+    auto* frame = wxDynamicCast(mainWindow, wxMDIParentFrame);
+    if (!frame)
+        return nullptr;
+    return wxDynamicCast(CtMdiAdapter::shownChild(frame, frame->GetActiveChild()), WndChartFrame);
+}
