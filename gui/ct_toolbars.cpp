@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 #include <wx/mdi.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "ct_chart.h"
@@ -75,12 +76,13 @@ const ToolRow kOperations[] = {
 
 wxBitmap toolBitmap(const ToolRow& row, const wxSize& size)
 {
-    wxIcon icon = wxArtProvider::GetIcon(row.artId, wxART_OTHER, size);
-    if (icon.IsOk())
-        return wxBitmap(icon);
-    if (row.stockArt)
-        return wxArtProvider::GetBitmap(row.stockArt, wxART_TOOLBAR, size);
-    return wxBitmap();
+    wxBitmap own = wxArtProvider::GetBitmap(row.artId, wxART_OTHER, size);
+    if (own.IsOk())
+        return own;
+    wxBitmap stock = wxArtProvider::GetBitmap(row.stockArt ? row.stockArt : wxART_MISSING_IMAGE, wxART_TOOLBAR, size);
+    if (stock.IsOk())
+        return stock;
+    return wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_TOOLBAR, size);
 }
 
 template <std::size_t N>
@@ -163,7 +165,10 @@ TbZoomHorz::TbZoomHorz(wxWindow* parent, const wxPoint& pos, const wxSize& size)
 {
     addTools(this, size, kZoom);
     // The arrow alone: the presets have no icon of their own.
-    AddTool(ID_ZOOM_DROPDOWN, wxString(), wxBitmap(), wxString(), wxITEM_NORMAL);
+    wxImage blank(1, GetToolBitmapSize().GetHeight());
+    blank.InitAlpha();
+    std::fill_n(blank.GetAlpha(), blank.GetWidth() * blank.GetHeight(), 0);
+    AddTool(ID_ZOOM_DROPDOWN, wxString(), wxBitmap(blank), wxString(), wxITEM_NORMAL);
     SetToolDropDown(ID_ZOOM_DROPDOWN, true);
 }
 

@@ -1,0 +1,353 @@
+#include "wnd_top_frame.h"
+
+#include "ct_application.h"
+#include "ct_command_ids.h"
+#include "ct_data_interfaces.h"
+#include "ct_data_selector_dlg.h"
+#include "ct_help.h"
+#include "ct_message_box.h"
+#include "ct_preferences.h"
+#include "ct_template.h"
+#include "ct_toolbars.h"
+#include "wnd_chart_frame.h"
+#include "wx_config_ex.h"
+
+#include <wx/artprov.h>
+#include <wx/config.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+
+#include <algorithm>
+
+#if __has_include("ct_symbol_selector_dlg.h")
+#define TVL_HAVE_SYMBOL_SELECTOR 1
+#include "ct_symbol_selector_dlg.h"
+#else
+#define TVL_HAVE_SYMBOL_SELECTOR 0
+#endif
+
+#if __has_include("ct_chart_view.h")
+#define TVL_HAVE_CHART_VIEW 1
+#include "ct_chart_view.h"
+#else
+#define TVL_HAVE_CHART_VIEW 0
+#endif
+
+namespace {
+
+struct PaneRow {
+    const char* name;
+    const char* caption;
+};
+
+const PaneRow kPanes[] = {
+    {"Chart_general", "Open Save Charts"}, {"Chart_Period", "Chart Period"},   {"Chart_Options", "Chart Options"},
+    {"Zoom_Width", "Zoom Width"},          {"Chart Operations", "Chart Operations"},
+};
+
+void disableUnbuilt(wxUpdateUIEvent& event)
+{
+    event.Enable(ctCommandBuilt(event.GetId()));
+}
+
+} // namespace
+
+WndTopFrame::WndTopFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
+    : FBTopFrameBase(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE), mdi(this)
+{
+    // The Tools entries' red text has no equivalent on GTK menus.
+    // Asked only when the art exists: the toolkit asserts on a bundle built from nothing.
+    if (wxArtProvider::GetBitmap("CtArt_tavelor", wxART_OTHER).IsOk())
+        SetIcons(wxArtProvider::GetIconBundle("CtArt_tavelor", wxART_OTHER));
+
+    wxAuiToolBar* bars[] = {new TbChartGeneral(this), new TbPeriodicity(this), new TbChartOptions(this),
+                            new TbZoomHorz(this), new TbChartOperations(this)};
+    for (wxAuiToolBar* bar : bars)
+        bar->Realize();
+    Bind(wxEVT_MENU, &WndTopFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
+    Bind(wxEVT_UPDATE_UI, &WndTopFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
+    for (int id : {int(wxID_OPEN), int(wxID_PREFERENCES), int(ID_CHECK_FOR_UPDATE), int(ID_SYSTEM_TESTER),
+                   int(ID_MANAGE_SYSTEMS)})
+        Bind(wxEVT_UPDATE_UI, disableUnbuilt, id);
+
+    // The manager docks the toolbars around the client window, which it takes as centre pane,
+    // so no toolbar ever covers a chart.
+    aui.SetManagedWindow(this);
+    for (std::size_t i = 0; i < std::size(bars); ++i)
+        aui.AddPane(bars[i], wxAuiPaneInfo()
+                                 .Name(kPanes[i].name)
+                                 .Caption(wxGetTranslation(kPanes[i].caption))
+                                 .ToolbarPane()
+                                 .Top()
+                                 .Row(0)
+                                 .Position(int(i))
+                                 .LeftDockable(false)
+                                 .RightDockable(false));
+
+    zoomHandler = new CtChartZoomEvtHandler(this);
+    PushEventHandler(zoomHandler);
+
+    aui.Update();
+    Layout();
+}
+
+WndTopFrame::~WndTopFrame()
+{
+    destroyChildFrames();
+    aui.UnInit();
+    if (zoomHandler) {
+        RemoveEventHandler(zoomHandler);
+        delete zoomHandler;
+        zoomHandler = nullptr;
+    }
+    downloaders.clear();
+    Unbind(wxEVT_MENU, &WndTopFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
+    Unbind(wxEVT_UPDATE_UI, &WndTopFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
+}
+
+wxConfigBase* WndTopFrame::store()
+{
+    if (CtApplication* app = CtApplication::getApp())
+        return &app->getConfig();
+    return wxConfigBase::Get(false);
+}
+
+bool WndTopFrame::restoreAndShow()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_XPM))
+        wxImage::AddHandler(new wxXPMHandler);
+    long maximized = 1;
+    if (wxConfigBase* config = store())
+        config->Read("frame/maximized", &maximized, 1L);
+    if (maximized != 0)
+        Maximize(true);
+    Show(true);
+    return true;
+}
+
+void WndTopFrame::addDataDownloader(CtDataDownloader* downloader)
+{
+    if (!downloader)
+        return;
+    wxMenuItem* item = menuDownload->Append(wxID_ANY, downloader->getLabel());
+    const int id = item->GetId();
+    downloaders[id] = CtObjectSmartPtr<CtDataDownloader>(downloader);
+    Bind(wxEVT_MENU, &WndTopFrame::onDownloader, this, id);
+}
+
+std::vector<int> WndTopFrame::downloaderIds() const
+{
+    std::vector<int> ids;
+    for (wxMenuItem* item : menuDownload->GetMenuItems())
+        if (downloaders.count(item->GetId()))
+            ids.push_back(item->GetId());
+    return ids;
+}
+
+void WndTopFrame::SetActiveChild(wxMDIChildFrame* child)
+{
+    wxMDIParentFrame::SetActiveChild(child);
+    mdi.setActiveChild(child);
+}
+
+wxMDIChildFrame* WndTopFrame::GetActiveChild() const
+{
+    return CtMdiAdapter::shownChild(const_cast<WndTopFrame*>(this), wxMDIParentFrame::GetActiveChild());
+}
+
+std::vector<wxMDIChildFrame*> WndTopFrame::childFrames() const
+{
+    std::vector<wxMDIChildFrame*> frames;
+    if (wxMDIClientWindowBase* client = GetClientWindow())
+        for (wxWindow* child : client->GetChildren())
+            if (auto* frame = wxDynamicCast(child, wxMDIChildFrame); frame && !frame->IsBeingDeleted())
+                frames.push_back(frame);
+    return frames;
+}
+
+void WndTopFrame::destroyChildFrames()
+{
+    // Chart frames talk to this window while they go, so they go while it is still whole.
+    for (wxMDIChildFrame* frame : childFrames())
+        delete frame;
+}
+
+void WndTopFrame::storeGeometry()
+{
+    wxConfigBase* config = store();
+    if (!config)
+        return;
+    config->Write("frame/maximized", IsMaximized() ? 1L : 0L);
+    if (!IsIconized()) {
+        const wxSize size = GetSize();
+        config->Write("frame/width", long(size.GetWidth()));
+        config->Write("frame/height", long(size.GetHeight()));
+    }
+    config->Flush();
+}
+
+void WndTopFrame::onCloseFrame(wxCloseEvent& event)
+{
+    storeGeometry();
+    destroyChildFrames();
+    if (CtApplication* app = CtApplication::getApp())
+        app->onFrameClosed();
+    event.Skip();
+}
+
+void WndTopFrame::onNewChart(wxCommandEvent&)
+{
+#if TVL_HAVE_SYMBOL_SELECTOR && TVL_HAVE_CHART_VIEW
+    CtApplication* app = CtApplication::getApp();
+    CtDatabase* db = app ? app->currentDatabase() : nullptr;
+    CtSymbolSelectorDlg* selector = CtSymbolSelectorDlg::instance();
+    if (!db || !selector || selector->ShowModal() != wxID_OK || selector->getSelectedIds().empty())
+        return;
+    CtObjectSmartPtr<CtSecurity> security(db->getSecurityById(selector->getSelectedIds()[0]));
+    if (!security)
+        return;
+    CtTemplate* tmpl = (gDefaultTemplate && useDefaultTemplate) ? gDefaultTemplate.get() : nullptr;
+    CtChartView::createChartView(security.get(), Ct::eDaily, Ct::eCandle, tmpl);
+#endif
+}
+
+void WndTopFrame::onOpenChart(wxCommandEvent&) {}
+
+void WndTopFrame::onSaveChart(wxCommandEvent&) {}
+
+void WndTopFrame::onUpdateSaveChart(wxUpdateUIEvent& event)
+{
+    event.Enable(ctCommandBuilt(wxID_SAVE) && activeChartFrame(this) != nullptr);
+}
+
+void WndTopFrame::onUseDefaultTemplate(wxCommandEvent&)
+{
+    if (!gDefaultTemplate) {
+        ctMessageBox(_("There is no default Template defined.\nIn the Chart tab of Preferences dialog, invoked from "
+                       "Tavelor->Preferences menu,\nyou can define default Template to be used for all new charts."),
+                     CT_PRODUCT_TITLE, wxOK | wxICON_INFORMATION, this);
+        return;
+    }
+    useDefaultTemplate = !useDefaultTemplate;
+}
+
+void WndTopFrame::onUpdateUseDefaultTemplate(wxUpdateUIEvent& event)
+{
+    event.Check(gDefaultTemplate && useDefaultTemplate);
+}
+
+void WndTopFrame::onPreferences(wxCommandEvent&) {}
+
+void WndTopFrame::onCloseView(wxCommandEvent&)
+{
+    if (wxMDIChildFrame* child = GetActiveChild())
+        child->Close(false);
+}
+
+void WndTopFrame::onUpdateCloseView(wxUpdateUIEvent& event)
+{
+    event.Enable(GetActiveChild() != nullptr);
+}
+
+void WndTopFrame::onExit(wxCommandEvent&)
+{
+    Close(true);
+}
+
+void WndTopFrame::onQuoteEditor(wxCommandEvent&) {}
+
+void WndTopFrame::onUpdateQuoteEditor(wxUpdateUIEvent& event)
+{
+    // The price-history editor is not part of this build yet.
+    event.Enable(false);
+}
+
+void WndTopFrame::onDatabaseInfo(wxCommandEvent&) {}
+
+void WndTopFrame::onChangeDatabase(wxCommandEvent&)
+{
+    CtApplication* app = CtApplication::getApp();
+    if (!app)
+        return;
+    std::vector<wxMDIChildFrame*> frames = childFrames();
+    if (!frames.empty() &&
+        ctMessageBox(_("This will close all open views.\nDo you want to continue?"), wxMessageBoxCaptionStr,
+                     wxYES_NO | wxICON_QUESTION | wxCENTRE) != wxYES)
+        return;
+
+    CtDataSelectorDlg selector(this);
+    CtObjectSmartPtr<CtDatabase> db = selector.getDatabase(true);
+    if (!db)
+        return;
+    for (wxMDIChildFrame* frame : frames) {
+        frame->Close(true);
+        // A frame that is still a child refused to close: the old database stays.
+        const std::vector<wxMDIChildFrame*> left = childFrames();
+        if (std::find(left.begin(), left.end(), frame) != left.end())
+            return;
+    }
+    app->changeDatabase(db);
+#if TVL_HAVE_SYMBOL_SELECTOR
+    CtSymbolSelectorDlg::discardInstance();
+#endif
+}
+
+void WndTopFrame::onFindStockIdeas(wxCommandEvent&) {}
+
+void WndTopFrame::onUpdateFindStockIdeas(wxUpdateUIEvent& event)
+{
+    // The larger edition's notice is not part of this build yet.
+    event.Enable(ctCommandBuilt(ID_FIND_STOCK_IDEAS));
+}
+
+void WndTopFrame::onSystemTester(wxCommandEvent&) {}
+
+void WndTopFrame::onManageSystems(wxCommandEvent&) {}
+
+void WndTopFrame::onHelp(wxCommandEvent&)
+{
+    CtUtils::showHelp(nullptr);
+}
+
+void WndTopFrame::onIndicatorsHelp(wxCommandEvent&)
+{
+    CtUtils::showIndicatorHelp(nullptr);
+}
+
+void WndTopFrame::onCheckForUpdate(wxCommandEvent&) {}
+
+void WndTopFrame::onAbout(wxCommandEvent&) {}
+
+void WndTopFrame::onPeriodicity(wxCommandEvent& event)
+{
+    if (WndChartFrame* frame = activeChartFrame(this))
+        frame->onPeriodicity(event);
+    else
+        event.Skip();
+}
+
+void WndTopFrame::onUpdatePeriodicity(wxUpdateUIEvent& event)
+{
+    WndChartFrame* frame = activeChartFrame(this);
+    event.Enable(frame != nullptr);
+    if (frame)
+        frame->onUpdatePeriodicity(event);
+}
+
+void WndTopFrame::onDownloader(wxCommandEvent& event)
+{
+    CtApplication* app = CtApplication::getApp();
+    CtObjectSmartPtr<CtDatabase> db(app ? app->currentDatabase() : nullptr);
+    if (!db || db->isReadOnly()) {
+        ctMessageBox(_("Tavelor cannot update the currently selected database.\nYou need to select 'Tavelor History "
+                       "Database' format\nin the startup dialog so that downloaded data can be saved."),
+                     CT_PRODUCT_TITLE, wxOK | wxICON_ERROR | wxCENTRE, this);
+        return;
+    }
+    auto it = downloaders.find(event.GetId());
+    if (it == downloaders.end())
+        return;
+    CtObjectSmartPtr<CtDataDownloader> downloader = it->second;
+    downloader->execute();
+}
