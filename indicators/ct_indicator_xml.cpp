@@ -114,6 +114,16 @@ bool addBinding(wxXmlNode* node, const CtSeriesId& id, const CtIndicator* indica
     return false;
 }
 
+// The toolkit's colour name where it reads back as the same colour, else the rgb() form: some
+// names of its table ("green", "coral", ...) read back as their CSS meaning, another colour.
+wxString colourText(const wxColour& c)
+{
+    const wxString named = c.GetAsString(wxC2S_NAME | wxC2S_CSS_SYNTAX);
+    wxColour back;
+    if (back.Set(named) && back == c) return named;
+    return c.GetAsString(wxC2S_CSS_SYNTAX);
+}
+
 void writeColorScheme(wxXmlNode* parent, const CtColorScheme& scheme, const CtIndicator* indicator)
 {
     wxXmlNode* node = addElement(parent, "ColorScheme");
@@ -125,7 +135,7 @@ void writeColorScheme(wxXmlNode* parent, const CtColorScheme& scheme, const CtIn
             wxColour c;
             if (scheme.getColor(it->key, c) != eNoError) continue;
             addElement(list, atomText(it->key))
-                ->AddAttribute("Color", c.GetAsString(wxC2S_NAME | wxC2S_CSS_SYNTAX));
+                ->AddAttribute("Color", colourText(c));
         }
     }
     const Corv_vector<CtDataInfo>& params = scheme.getParamInfos();

@@ -1,6 +1,11 @@
 #include "ct_talib_indicator.h"
 
 #include "ct_color_scheme.h"
+#include "ct_curve.h"
+#include "ct_histogram.h"
+#include "ct_horz_line.h"
+#include "ct_marks.h"
+#include "ct_mountain.h"
 #include "ct_errors.h"
 #include "ct_indicator_registry.h"
 #include "ct_series_id.h"
@@ -8,7 +13,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <set>
 #include <string>
@@ -326,9 +333,124 @@ int TaLibIndicator::calculate(const Corv_vector<CtSeries>& inputs,
     return eNoError;
 }
 
+namespace {
+
+CtRandomColourSource gRandomColour = &timeSeededRandomColour;
+
+CtSeriesId constantId(double value)
+{
+    return CtSeriesId(eConstant, nullptr, -1, value);
+}
+
+// The drawable kind and colour that an output without a layout of its own gets, by its
+// display flags and its name.
+CtDrawable* drawableForFlags(int flags)
+{
+    if (flags & TA_OUT_LINE) return new CtSolidCurve;
+    if (flags & TA_OUT_DOT_LINE) return new CtDottedCurve;
+    if (flags & TA_OUT_DASH_LINE) return new CtLongDashCurve;
+    if (flags & TA_OUT_DOT) return new CtDottedCurve;
+    if (flags & TA_OUT_HISTO) return new CtHistogram;
+    return new CtSolidCurve;
+}
+
+wxColour colourForOutput(const char* paramName, int flags)
+{
+    const std::string n = paramName ? paramName : "";
+    if (n.find("Signal") != std::string::npos) return wxColour(255, 0, 0);
+    if (n.find("Up") != std::string::npos) return wxColour(0, 255, 0);
+    if (n.find("Down") != std::string::npos) return wxColour(255, 0, 0);
+    if (flags & TA_OUT_HISTO) return wxColour(200, 200, 0);
+    if (n.find("Lead") != std::string::npos) return wxColour(255, 0, 0);
+    if (flags & (TA_OUT_DOT_LINE | TA_OUT_DASH_LINE | TA_OUT_DOT)) return wxColour(255, 0, 0);
+    return gRandomColour();
+}
+
+} // namespace
+
+CtRandomColourSource setRandomColourSource(CtRandomColourSource source)
+{
+    const CtRandomColourSource previous = gRandomColour;
+    gRandomColour = source ? source : &timeSeededRandomColour;
+    return previous;
+}
+
+wxColour timeSeededRandomColour()
+{
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    const int red = std::rand() % 255;
+    const int green = std::rand() % 255;
+    const int blue = std::rand() % 255;
+    return wxColour(red, green, blue);
+}
+
 CtDrawableVector TaLibIndicator::createDefaultDrawables()
 {
-    return CtDrawableVector();
+    static const CtAtom kData("DATA"), kCliff("CLIFF"), kBase("BASE"), kLower("LOWER_CLIFF"),
+        kUpper("UPPER_CLIFF"), kYOffset("YOffset"), kSar("SAR"), kColor("COLOR");
+    CtDrawableVector result;
+    if (!info) return result;
+    auto output = [this](unsigned i) { return makeIndicatorSeriesId(this, i); };
+    // Held at once, coloured by a one-colour scheme, appended.
+    auto add = [&result](CtDrawable* drawable, const wxColour& colour) {
+        CtObjectSmartPtr<CtDrawable> held(drawable);
+        CtObjectSmartPtr<CtColorScheme> scheme(new CtUniColorScheme(*wxBLACK));
+        scheme->setColor(kColor, colour);
+        held->setColorScheme(scheme.get());
+        result.push_back(held);
+        return drawable;
+    };
+    const std::string fn = info->name;
+
+    if (fn == "BBANDS" || fn == "ACCBANDS") {
+        CtDrawable* band = add(new CtMountainBand, fn == "BBANDS" ? wxColour(231, 231, 190)
+                                                                   : wxColour(220, 220, 0));
+        band->setSeries(kLower, output(2));
+        band->setSeries(kUpper, output(0));
+        add(new CtShortDashCurve, wxColour(175, 175, 145))->setSeries(kData, output(1));
+        if (fn == "BBANDS") {
+            add(new CtSolidCurve, *wxRED)->setSeries(kData, output(0));
+            add(new CtSolidCurve, *wxBLUE)->setSeries(kData, output(2));
+        }
+    } else if (fn == "ADX") {
+        for (double base : {0.0, 20.0}) {
+            CtDrawable* m = add(new CtMountain, base == 0.0 ? wxColour(228, 228, 200) : wxColour(255, 255, 0));
+            m->setSeries(kBase, constantId(base));
+            m->setSeries(kCliff, output(0));
+        }
+        add(new CtSolidCurve, *wxBLACK)->setSeries(kData, output(0));
+        add(new CtSolidCurve, *wxGREEN)->setSeries(kData, output(1));
+        add(new CtSolidCurve, *wxRED)->setSeries(kData, output(2));
+    } else if (fn == "RSI") {
+        add(new CtHorzLine(wxPENSTYLE_DOT), wxColour(10, 0, 0))->setSeries(kYOffset, constantId(70.0));
+        CtDrawable* upper = add(new CtMountain, wxColour(255, 0, 0));
+        upper->setSeries(kBase, constantId(70.0));
+        upper->setSeries(kCliff, output(0));
+        add(new CtHorzLine(wxPENSTYLE_DOT), wxColour(0, 10, 0))->setSeries(kYOffset, constantId(30.0));
+        CtDrawable* lower = add(new CtInvertedMountain, wxColour(0, 255, 0));
+        lower->setSeries(kBase, constantId(30.0));
+        lower->setSeries(kCliff, output(0));
+        add(new CtSolidCurve, *wxBLACK)->setSeries(kData, output(0));
+    } else if (fn == "SAR" || fn == "SAREXT") {
+        CtObjectSmartPtr<CtDrawable> marks(new CtMarks);
+        marks->setSeries(kData, output(0));
+        CtObjectSmartPtr<CtColorScheme> scheme(new CtSarColorScheme);
+        scheme->setSeries(kSar, output(0));
+        marks->setColorScheme(scheme.get());
+        result.push_back(marks);
+    } else if (fn == "STOCH" || fn == "STOCHF") {
+        add(new CtSolidCurve, *wxBLUE)->setSeries(kData, output(0));
+        add(new CtSolidCurve, *wxRED)->setSeries(kData, output(1));
+    } else {
+        for (unsigned i = 0; i < info->nbOutput; ++i) {
+            const TA_OutputParameterInfo* out = nullptr;
+            if (CtTaCatalog::getOutputParameterInfo(function, i, &out) != TA_SUCCESS || !out) continue;
+            const int flags = static_cast<int>(out->flags);
+            const wxColour colour = colourForOutput(out->paramName, flags);
+            add(drawableForFlags(flags), colour)->setSeries(kData, output(i));
+        }
+    }
+    return result;
 }
 
 const CtDrawableVector& TaLibIndicator::getDrawables(bool createDefaults)

@@ -3,6 +3,7 @@
 
 #include "ct_indicator.h"
 
+#include <wx/colour.h>
 #include <wx/string.h>
 
 class CtIndicatorRegistry;
@@ -58,3 +59,12 @@ private:
 CT_API Corv_vector<CtObjectSmartPtr<TaLibIndicator>> createTaLibIndicators();
 /// Registers one prototype of each indicator of createTaLibIndicators (refusals are ignored).
 CT_API void addTaLibIndicators(CtIndicatorRegistry& registry);
+
+/// The source of the random colours that default graphics give outputs without a rule of
+/// their own: by default the C library's generator seeded with the current second.
+typedef wxColour (*CtRandomColourSource)();
+/// Installs a source (null restores the default) and returns the one installed before.
+CT_API CtRandomColourSource setRandomColourSource(CtRandomColourSource source);
+/// Seeds the C library's generator with the time in seconds and draws red, green and blue,
+/// each 0 to 254; colours drawn within one second are equal.
+CT_API wxColour timeSeededRandomColour();
