@@ -1,5 +1,6 @@
 #include "ct_chart.h"
 
+#include "ct_basic_indicators.h"
 #include "ct_calculator.h"
 #include "ct_date_axis.h"
 #include "ct_drawable.h"
@@ -52,24 +53,18 @@ int zoneHeightPreference(long value)
 
 } // namespace
 
-CtChart::CtChart(CtCalculator* calc) : CtChart(calc, nullptr, nullptr)
-{
-}
-
-CtChart::CtChart(CtCalculator* calc, const CtIndicator* price, const CtIndicator* volume)
-    : calculator(calc)
+CtChart::CtChart(CtCalculator* calc) : calculator(calc)
 {
     ensureChartAllConfigLoaded();
     config = gChartAllConfig.chart;
     dateAxis = new CtDateAxis;
     mainZone = insertZone(0, gChartAllConfig.mainZone, zoneHeightPreference(mainZoneHeight));
-    if (price)
-        mainZone->addIndicator(price);
+    const CtObjectSmartPtr<CtIndicator> price(new CtPrice);
+    mainZone->addIndicator(price);
     volumeZone = insertZone(1, gChartAllConfig.volumeZone, zoneHeightPreference(volmZoneHeight));
-    if (volume) {
-        volumeZone->addIndicator(volume);
-        volumeZone->setTitle(volume->getLabel().wc_str());
-    }
+    const CtObjectSmartPtr<CtIndicator> volume(new CtVolume);
+    volumeZone->addIndicator(volume);
+    volumeZone->setTitle(volume->getLabel().wc_str());
     dirty = true;
 }
 

@@ -44,9 +44,6 @@ public:
     /// A main zone with a price indicator and a volume zone with a volume indicator, in the
     /// appearance of the current all-charts settings; dirty, not laid out.
     explicit CtChart(CtCalculator* calculator);
-    /// The same, with clones of the given indicators in the main and the volume zone
-    /// (either may be null).
-    CtChart(CtCalculator* calculator, const CtIndicator* price, const CtIndicator* volume);
     /// A deep copy: its own calculator, date axis and zones with cloned indicators; origin (0, 0).
     CtChart(const CtChart& other);
     /// Copies every field, sharing zones, date axis and calculator.

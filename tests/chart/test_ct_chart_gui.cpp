@@ -1,4 +1,5 @@
 #include "chart_fakes.h"
+#include "ct_basic_indicators.h"
 #include "ct_chart.h"
 #include "ct_date_axis.h"
 #include "ct_preferences.h"
@@ -27,16 +28,12 @@ FixedMetrics screen()
     return m;
 }
 
-// A chart over n daily bars with a price indicator in the main zone and a volume-style
-// indicator in the volume zone, 800 pixels wide, with the default look (both value axes,
-// date axis below the main and the last zone, border pen 1).
+// A chart over n daily bars, 800 pixels wide, with the default look (both value axes, date
+// axis below the main and the last zone, border pen 1).
 struct Chart {
     explicit Chart(unsigned bars = 300) : data(bars)
     {
-        ensureChartAllConfigLoaded();
-        price->drawables.push_back(CtObjectSmartPtr<CtDrawable>(new CtPriceObj));
-        volume->addLine(false);
-        chart = new CtChart(data.calc, price, volume);
+        chart = new CtChart(data.calc);
         chart->setChartWidth(800);
     }
     int layout(const FixedMetrics& m = screen()) { return chart->setup(m); }
@@ -48,8 +45,6 @@ struct Chart {
     }
 
     ChartData data;
-    CtObjectSmartPtr<StubIndicator> price{new StubIndicator("PRICE")};
-    CtObjectSmartPtr<StubIndicator> volume{new StubIndicator("VOLUME")};
     CtObjectSmartPtr<CtChart> chart;
 };
 
@@ -65,8 +60,10 @@ TEST(CtChart, ConstructionBringsMainAndVolumeZone)
     EXPECT_EQ(ch.zoneAt(2), nullptr);
     EXPECT_TRUE(ch.mainZoneOnTop());
     EXPECT_FALSE(ch.mainZoneOnBottom());
-    EXPECT_EQ(ch.getMainZone()->numIndicator(), 1u);
-    EXPECT_NE(ch.getMainZone()->indicatorAt(0), c.price.get()) << "the zone keeps a clone";
+    ASSERT_EQ(ch.getMainZone()->numIndicator(), 1u);
+    EXPECT_NE(dynamic_cast<CtPrice*>(ch.getMainZone()->indicatorAt(0)), nullptr);
+    ASSERT_EQ(ch.getVolumeZone()->numIndicator(), 1u);
+    EXPECT_NE(dynamic_cast<CtVolume*>(ch.getVolumeZone()->indicatorAt(0)), nullptr);
     EXPECT_STREQ(ch.getVolumeZone()->getTitle(), L"VOLUME");
     EXPECT_EQ(ch.getMainZone()->getDateAxis(), ch.getDateAxis());
     EXPECT_EQ(ch.getConfig().axisLocation, 15u);
@@ -286,14 +283,14 @@ TEST(CtChart, LayoutErrors)
         EXPECT_EQ(c.chart->numVisibleBars(), 1u);
     }
     {
-        CtObjectSmartPtr<CtChart> ch(new CtChart(nullptr, nullptr, nullptr));
+        CtObjectSmartPtr<CtChart> ch(new CtChart(nullptr));
         ch->setChartWidth(800);
         EXPECT_EQ(ch->setup(screen()), eInvalidCalculatorObject);
     }
     {
-        ChartData data;
-        CtObjectSmartPtr<CtChart> ch(new CtChart(data.calc, nullptr, nullptr));
-        ch->setChartWidth(800);
+        Chart c;
+        CtChart* ch = c.chart.get();
+        ch->getMainZone()->removeIndicatorAt(0);
         EXPECT_EQ(ch->setup(screen()), ePriceObjectNotFound);
         // A price indicator whose graphic is not the price graphic gives no bar width either.
         CtObjectSmartPtr<StubIndicator> odd(new StubIndicator("PRICE"));
@@ -308,12 +305,9 @@ TEST(CtChart, LayoutErrors)
         EXPECT_EQ(c.layout(), eMainZoneNotPresent);
     }
     {
-        ChartData data(10);
-        data.calc->setCurrentTimeframe(Ct::eMinute); // no intraday bars
         Chart c;
-        CtObjectSmartPtr<CtChart> ch(new CtChart(data.calc, c.price, c.volume));
-        ch->setChartWidth(800);
-        EXPECT_EQ(ch->setup(screen()), eInvalidPriceHistory);
+        c.data.calc->setCurrentTimeframe(Ct::eMinute); // no intraday bars
+        EXPECT_EQ(c.layout(), eInvalidPriceHistory);
     }
 }
 
