@@ -97,10 +97,10 @@ int CtBar::display(wxDC& dc, unsigned first, unsigned last, const CtScale& xs, c
         int p[4];
         if (barPixels(s, i, ys, p)) {
             const int x = valueToPixel(xs, double(i));
-            // Lines leave out their end point: the high-low line ends one row past the high so
-            // that the high's row is painted.
-            const int beyondHigh = p[kHigh] <= p[kLow] ? p[kHigh] - 1 : p[kHigh] + 1;
-            dc.DrawLine(x, p[kLow], x, beyondHigh);
+            // Lines leave out their end point (cairo leaves out the lower one whichever way the
+            // line runs): drawn downwards to one row past the lower price, the line covers the
+            // rows of both the high and the low.
+            dc.DrawLine(x, std::min(p[kHigh], p[kLow]), x, std::max(p[kHigh], p[kLow]) + 1);
             dc.DrawLine(x - tick, p[kOpen], x + 1, p[kOpen]);
             dc.DrawLine(x, p[kClose], x + tick + 1, p[kClose]);
         }
@@ -155,12 +155,14 @@ int CtCandle::display(wxDC& dc, unsigned first, unsigned last, const CtScale& xs
         int p[4];
         if (barPixels(s, i, ys, p)) {
             const int x = valueToPixel(xs, double(i));
-            dc.DrawLine(x, p[kLow], x, p[kClose]);
-            dc.DrawLine(x, p[kHigh], x, p[kOpen]);
-            // The body covers the rows of the open and of the close, whichever lies higher.
+            // The body covers the rows of the open and of the close, whichever lies higher; the
+            // wicks run downwards (see the bar) from the high to the body and from the body to
+            // one row past the low.
             const int top = std::min(p[kOpen], p[kClose]);
-            const int height = std::abs(p[kClose] - p[kOpen]) + 1;
-            dc.DrawRectangle(x - half, top, bw, height);
+            const int bottom = std::max(p[kOpen], p[kClose]);
+            dc.DrawLine(x, std::min(p[kHigh], top), x, top);
+            dc.DrawLine(x, bottom, x, std::max(p[kLow], bottom) + 1);
+            dc.DrawRectangle(x - half, top, bw, bottom - top + 1);
         }
         if (i == to)
             break;

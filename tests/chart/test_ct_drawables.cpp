@@ -251,8 +251,8 @@ TEST(CtBar, WidthsFollowTheBarSpacing)
             const double o = i ? 12 : 10, cl = i ? 10 : 12;
             const int yH = valueToPixel(y, 13), yL = valueToPixel(y, 9);
             const DrawOp& hl = lines[3 * i];
-            EXPECT_EQ(hl.points[0], wxPoint(px, yL));
-            EXPECT_EQ(hl.points[1], wxPoint(px, yH - 1)) << "the line, end point excluded, covers the high";
+            EXPECT_EQ(hl.points[0], wxPoint(px, yH));
+            EXPECT_EQ(hl.points[1], wxPoint(px, yL + 1)) << "downwards, end point excluded: high and low rows";
             EXPECT_EQ(lines[3 * i + 1].points,
                       (std::vector<wxPoint>{wxPoint(px - c.tick, valueToPixel(y, o)), wxPoint(px + 1, valueToPixel(y, o))}));
             EXPECT_EQ(lines[3 * i + 2].points, (std::vector<wxPoint>{wxPoint(px, valueToPixel(y, cl)),
@@ -286,10 +286,13 @@ TEST(CtCandle, BodiesSpanOpenToCloseInTheSchemeColourWithBlackOutlineAndWicks)
         EXPECT_EQ(rects[i].points[1], wxPoint(6, std::abs(yC - yO) + 1)) << "rows of open and close included";
         EXPECT_EQ(rects[i].brushColour, colours[i]) << i;
         EXPECT_EQ(rects[i].penColour, *wxBLACK);
+        const int top = std::min(yO, yC), bottom = std::max(yO, yC);
         EXPECT_EQ(lines[2 * i].points,
-                  (std::vector<wxPoint>{wxPoint(px, valueToPixel(y, std::min(o, c) - 1)), wxPoint(px, yC)}));
+                  (std::vector<wxPoint>{wxPoint(px, valueToPixel(y, std::max(o, c) + 1)), wxPoint(px, top)}))
+            << "upper wick from the high down to the body";
         EXPECT_EQ(lines[2 * i + 1].points,
-                  (std::vector<wxPoint>{wxPoint(px, valueToPixel(y, std::max(o, c) + 1)), wxPoint(px, yO)}));
+                  (std::vector<wxPoint>{wxPoint(px, bottom), wxPoint(px, valueToPixel(y, std::min(o, c) - 1) + 1)}))
+            << "lower wick from the body down past the low";
         EXPECT_EQ(lines[2 * i].penColour, *wxBLACK);
     }
 }

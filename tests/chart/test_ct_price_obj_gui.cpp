@@ -112,3 +112,58 @@ TEST(CtVolumeObj, ColumnsTakeTheColourOfTheirPriceBar)
         EXPECT_EQ(r.brushColour, wxColour(0, 160, 0));
     EXPECT_EQ(unsigned(volume.getName()), unsigned(CtAtom("VOLUMEOBJ")));
 }
+
+TEST(CtBarPaint, HighLowLineCoversTheRowsFromLowToHigh)
+{
+    PriceData prices({10, 12}, {12, 10});
+    CtBar bar;
+    ASSERT_EQ(bar.setup(prices.calc), eNoError);
+    const CtScale x = barScale(12, 10), y = valueScale(0, 20, 200, 0);
+    wxBitmap bmp(200, 210, 24);
+    {
+        wxMemoryDC dc(bmp);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        ASSERT_EQ(bar.display(dc, 0, 1, x, y), eNoError);
+    }
+    const wxImage im = bmp.ConvertToImage();
+    const int px = valueToPixel(x, 0); // a 2-pixel pen covers x - 1 and x
+    const int yH = valueToPixel(y, 13), yL = valueToPixel(y, 9);
+    auto black = [&](int xx, int yy) { return im.GetRed(xx, yy) == 0 && im.GetGreen(xx, yy) == 0; };
+    EXPECT_TRUE(black(px, yH)) << "the high's row";
+    EXPECT_TRUE(black(px, yL)) << "the low's row";
+    EXPECT_FALSE(black(px, yH - 1)) << "nothing above the high";
+    EXPECT_FALSE(black(px, yL + 1)) << "nothing below the low";
+}
+
+TEST(CtCandlePaint, WicksReachHighAndLowAndBodiesCoverOpenAndClose)
+{
+    PriceData prices({10, 12}, {12, 10}); // rising, falling
+    CtCandle candle;
+    candle.setColorScheme(new CtPriceColorScheme(wxColour(0, 200, 0), wxColour(200, 0, 0)));
+    ASSERT_EQ(candle.setup(prices.calc), eNoError);
+    const CtScale x = barScale(12, 10), y = valueScale(0, 20, 200, 0);
+    wxBitmap bmp(200, 210, 24);
+    {
+        wxMemoryDC dc(bmp);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        ASSERT_EQ(candle.display(dc, 0, 1, x, y), eNoError);
+    }
+    const wxImage im = bmp.ConvertToImage();
+    auto at = [&](int xx, int yy) { return wxColour(im.GetRed(xx, yy), im.GetGreen(xx, yy), im.GetBlue(xx, yy)); };
+    for (unsigned i = 0; i < 2; ++i) {
+        const int px = valueToPixel(x, i);
+        const int yH = valueToPixel(y, 13), yL = valueToPixel(y, 9);
+        const int top = valueToPixel(y, 12), bottom = valueToPixel(y, 10);
+        EXPECT_EQ(at(px, yH), *wxBLACK) << i;
+        EXPECT_EQ(at(px, yL), *wxBLACK) << i;
+        EXPECT_EQ(at(px, yH - 1), *wxWHITE) << i;
+        EXPECT_EQ(at(px, yL + 1), *wxWHITE) << i;
+        EXPECT_EQ(at(px - 5, top), *wxBLACK) << "outline on the row of the upper price";
+        EXPECT_EQ(at(px - 5, bottom), *wxBLACK) << "outline on the row of the lower price";
+        EXPECT_EQ(at(px - 5, top - 1), *wxWHITE);
+        EXPECT_EQ(at(px - 5, bottom + 1), *wxWHITE);
+        EXPECT_EQ(at(px + 2, (top + bottom) / 2), i == 0 ? wxColour(0, 200, 0) : wxColour(200, 0, 0));
+    }
+}
