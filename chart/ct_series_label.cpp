@@ -4,43 +4,6 @@
 
 #include <wx/intl.h>
 
-#include <cstdio>
-
-namespace {
-
-wxString valueText(const CtValue& v)
-{
-    char buf[64];
-    if (v.type == eInt32)
-        std::snprintf(buf, sizeof buf, "%d", v.value.i32);
-    else if (v.type == eDouble)
-        std::snprintf(buf, sizeof buf, "%.2f", v.value.d);
-    else
-        return wxString();
-    return wxString::FromAscii(buf);
-}
-
-// The indicator's label (name and current parameters), plus "." and the output's name when
-// it has several outputs.
-wxString outputLabel(CtIndicator& indicator, unsigned index)
-{
-    wxString label = wxString(indicator.getName());
-    const Corv_vector<CtOptParam>& params = indicator.getOptParams();
-    if (!params.empty()) {
-        label += "(";
-        for (const CtOptParam& p : params)
-            label += valueText(p.value) + ", ";
-        label.RemoveLast(2);
-        label += ")";
-    }
-    const Corv_vector<CtAtom>& outputs = indicator.getOutputNames();
-    if (outputs.size() != 1 && index < outputs.size())
-        label += "." + wxString(outputs[index]);
-    return label;
-}
-
-} // namespace
-
 bool getPriceFieldName(int kind, wxString& out)
 {
     switch (kind) {
@@ -74,8 +37,7 @@ bool getSeriesLabel(const CtSeriesId& id, wxString& out)
     if (id.kind == eIndicatorOutput) {
         if (!id.indicator)
             return false;
-        out = outputLabel(*id.indicator, unsigned(id.outputIndex));
-        return true;
+        return getIndicatorOutputLabel(id.indicator.get(), unsigned(id.outputIndex), out);
     }
     if (id.kind == eConstant) {
         out = wxString::FromDouble(id.value, -1);

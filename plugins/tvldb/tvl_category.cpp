@@ -190,26 +190,25 @@ int TvlCategory::insertSecurity(const wxString& ticker, const wxString& name)
     TvlDatabase* db = database();
     CtObjectSmartPtr<TvlDatabase> hold(db);
 
-    if (!listTableCreated) {
-        TvlSql create("CREATE TABLE IF NOT EXISTS ");
-        create.addIdentifier(listTable)
-            .add("(security_id INTEGER NOT NULL UNIQUE PRIMARY KEY AUTOINCREMENT,category_id INTEGER NOT NULL,"
-                 "ticker TEXT UNIQUE,security_name TEXT,");
-        if (securityType() == Ct::eFuture || securityType() == Ct::eOption)
-            create.add("expiry_date INTEGER,");
-        if (securityType() == Ct::eOption)
-            create.add("strike_price FLOAT,");
-        create.add("last_update_time_stamp INTEGER);");
-        int rc = db->execSql(create);
-        if (rc != 0)
-            return rc;
-        TvlSql index("CREATE UNIQUE INDEX IF NOT EXISTS ");
-        index.addIdentifier("security_id_of_" + listTable).add(" ON ").addIdentifier(listTable).add("(security_id);");
-        rc = db->execSql(index);
-        if (rc != 0)
-            return rc;
-        listTableCreated = true;
-    }
+    // Created on every insert, not once per object: a table made inside a transaction that
+    // was rolled back since is gone again, and a remembered flag would fail every later insert.
+    TvlSql create("CREATE TABLE IF NOT EXISTS ");
+    create.addIdentifier(listTable)
+        .add("(security_id INTEGER NOT NULL UNIQUE PRIMARY KEY AUTOINCREMENT,category_id INTEGER NOT NULL,"
+             "ticker TEXT UNIQUE,security_name TEXT,");
+    if (securityType() == Ct::eFuture || securityType() == Ct::eOption)
+        create.add("expiry_date INTEGER,");
+    if (securityType() == Ct::eOption)
+        create.add("strike_price FLOAT,");
+    create.add("last_update_time_stamp INTEGER);");
+    int rc = db->execSql(create);
+    if (rc != 0)
+        return rc;
+    TvlSql index("CREATE UNIQUE INDEX IF NOT EXISTS ");
+    index.addIdentifier("security_id_of_" + listTable).add(" ON ").addIdentifier(listTable).add("(security_id);");
+    rc = db->execSql(index);
+    if (rc != 0)
+        return rc;
 
     // SQLite compares table names without case, and the parts of a price-table name are
     // joined by "_", which tickers and exchanges may hold too: a new security whose price
@@ -242,7 +241,7 @@ int TvlCategory::insertSecurity(const wxString& ticker, const wxString& name)
 
     TvlSql insert("INSERT INTO ");
     insert.addIdentifier(listTable).add("(category_id, ticker, security_name) VALUES(?, ?, ?);");
-    const int rc = db->withSavepoint("tvl_insert_security", [&]() {
+    rc = db->withSavepoint("tvl_insert_security", [&]() {
         TvlStatement stmt;
         const int prepared = stmt.prepare(db->connection(), insert);
         if (!stmt)

@@ -97,7 +97,6 @@ private:
     unsigned id = 0;
     CtObjectSmartPtr<TvlCategoryTable> table;
     wxString listTable;
-    bool listTableCreated = false;
     CtAssetClass assetClass{wxString(), wxString(), 0};
     wxString countryCode;
     wxString exchangeName;

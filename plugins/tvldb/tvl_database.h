@@ -61,5 +61,9 @@ int TvlDatabase::withSavepoint(const char* name, Fn&& fn)
     TvlSql release("RELEASE ");
     release.add(name).add(";");
     const int released = execSql(release);
+    // Outside a transaction of ours the release is the commit: when it fails SQLite can stay
+    // inside the transaction with nothing on our stack to end it, so undo it here.
+    if (released != 0 && !inTransaction() && engineInTransaction())
+        execSql("ROLLBACK;");
     return rc != 0 ? rc : released;
 }

@@ -217,19 +217,17 @@ int TvlSecurity::storePriceHistory(const CtPriceHistory* history)
     TvlDatabase* db = category->database();
     CtObjectSmartPtr<TvlDatabase> hold(db);
 
-    if (!priceTableCreated) {
-        TvlSql create("CREATE TABLE IF NOT EXISTS ");
-        create.addIdentifier(priceTable)
-            .add("(timestamp INTEGER NOT NULL UNIQUE,")
-            .add(valueColumnDefinitions(type))
-            .add(");");
-        const int rc = db->execSql(create);
-        if (rc != 0)
-            return rc;
-        priceTableCreated = true;
-    }
+    // Made on every store (a no-op once it exists): a table created inside a transaction that
+    // was rolled back since is gone again.
+    TvlSql create("CREATE TABLE IF NOT EXISTS ");
+    create.addIdentifier(priceTable)
+        .add("(timestamp INTEGER NOT NULL UNIQUE,")
+        .add(valueColumnDefinitions(type))
+        .add(");");
+    int rc = db->execSql(create);
+    if (rc != 0)
+        return rc;
 
-    int rc = 0;
     if (!db->isInTransaction()) {
         // The store owns the transaction: every bar is written or none is.
         const int id = db->beginTransaction();
@@ -259,11 +257,8 @@ int TvlSecurity::storeRows(const CtPriceHistory* history)
     insert.addIdentifier(priceTable).add(" VALUES").add(insertPlaceholders(type));
     TvlStatement prepared;
     const int rc = prepared.prepare(db->connection(), insert);
-    if (!prepared) {
-        // The table may have gone with a rolled-back transaction: create it again next time.
-        priceTableCreated = false;
+    if (!prepared)
         return tvlSqlError(rc);
-    }
 
     sqlite3_stmt* stmt = prepared.get();
     const unsigned n = history->numBars();

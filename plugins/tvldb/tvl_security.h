@@ -38,7 +38,6 @@ private:
     wxString name;
     CtObjectSmartPtr<TvlCategory> category;
     wxString priceTable;
-    bool priceTableCreated = false;
 };
 
 /// A cursor over the securities of a category, in ticker order.

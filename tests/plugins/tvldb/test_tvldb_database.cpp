@@ -272,6 +272,52 @@ TEST_F(TvldbNesting, OutermostRollbackUndoesEverything)
     EXPECT_EQ(committed("\"price_hist_of_A_STOCK_NYSE_US\""), "2");
 }
 
+TEST_F(TvldbNesting, TablesMadeInARolledBackTransactionAreMadeAgain)
+{
+    CtObjectSmartPtr<CtCategory> cat(db->getCategory("US.NYSE.STOCK"));
+    ASSERT_EQ(db->addCategory("US.NASDAQ.STOCK"), 0);
+    CtObjectSmartPtr<CtCategory> other(db->getCategory("US.NASDAQ.STOCK"));
+    db->beginTransaction();
+    ASSERT_EQ(store(b, 4), 0);                     // makes b's price table
+    ASSERT_EQ(other->addSecurity("Q", ""), 0);     // makes the category's list table
+    EXPECT_EQ(db->rollbackTransaction(0), 0);      // ... and both go again
+    EXPECT_EQ(committed("\"price_hist_of_B_STOCK_NYSE_US\""), "ERROR");
+
+    // The same objects make them again instead of failing on a table they remember.
+    EXPECT_EQ(store(b, 2), 0);
+    EXPECT_EQ(committed("\"price_hist_of_B_STOCK_NYSE_US\""), "2");
+    EXPECT_EQ(other->addSecurity("R", ""), 0);
+    CtObjectSmartPtr<CtSecurity> r(other->getSecurity("R"));
+    EXPECT_TRUE(r);
+}
+
+// A reader of another connection keeps its shared lock, so the writer's commit is refused
+// as busy: the write must fail, end SQLite's transaction and keep what was stored before.
+TEST_F(TvldbNesting, BusyCommitFailsAndEndsTheTransaction)
+{
+    ASSERT_EQ(store(a, 2), 0);
+    CtObjectSmartPtr<CtCategory> cat(db->getCategory("US.NYSE.STOCK"));
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file("nest.tvldb").c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* held = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT timestamp FROM \"price_hist_of_A_STOCK_NYSE_US\";", -1, &held, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(held), SQLITE_ROW);
+
+    EXPECT_NE(store(a, 7), 0) << "the store's own COMMIT";
+    EXPECT_FALSE(db->isInTransaction());
+    EXPECT_NE(cat->addSecurity("C", ""), 0) << "a release that acts as the commit";
+    EXPECT_FALSE(db->isInTransaction());
+
+    sqlite3_finalize(held);
+    sqlite3_close_v2(reader);
+    EXPECT_EQ(committed("\"price_hist_of_A_STOCK_NYSE_US\""), "2");
+    // Nothing was left open behind an empty stack: the next writes commit on their own.
+    EXPECT_EQ(store(a, 3), 0);
+    EXPECT_EQ(committed("\"price_hist_of_A_STOCK_NYSE_US\""), "3");
+    EXPECT_EQ(cat->addSecurity("C", ""), 0);
+}
+
 TEST_F(TvldbDatabase, EntryIgnoresUnknownReasons)
 {
     void* module = dlopen(TVL_PLUGIN_DIR "/tvldb.tvlx", RTLD_NOW | RTLD_NOLOAD);
