@@ -15,7 +15,6 @@
 class wxDC;
 class CtCalculator;
 class CtDateAxis;
-class CtIndicator;
 class CtMetrics;
 class CtZone;
 
