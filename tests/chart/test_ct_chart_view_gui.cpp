@@ -1,0 +1,455 @@
+// The chart view as a user meets it: a real window under the display, over a security of the
+// real history database (the plug-in loaded through the loader, the file in a temp folder).
+#include "chart_fakes.h"
+#include "ct_application.h"
+#include "ct_calculator.h"
+#include "ct_chart.h"
+#include "ct_chart_view.h"
+#include "ct_chartist.h"
+#include "ct_data_provider_repository.h"
+#include "ct_date_axis.h"
+#include "ct_errors.h"
+#include "ct_plugin_loader.h"
+#include "ct_preferences.h"
+#include "ct_utils.h"
+#include "ct_zone.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/scrolbar.h>
+#include <wx/tooltip.h>
+#include <wx/utils.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using tvltest::StubIndicator;
+
+constexpr unsigned kBars = 300;
+
+// Daily bars from Monday 2023-01-02 on weekdays, a gentle wave around 100.
+CtPriceHistory* makeBars(unsigned n, unsigned firstIndex = 0)
+{
+    CtPriceHistory* h = new CtPriceHistory(Ct::eSpot, Ct::eDaily);
+    h->resize(n);
+    int64 day = CtUtils::daysFromCivil(2023, 1, 2);
+    for (unsigned i = 0, k = 0; k < firstIndex + n; ++day) {
+        const int wd = int((day + 4) % 7);
+        if (wd == 0 || wd == 6)
+            continue;
+        if (k++ < firstIndex)
+            continue;
+        const CtCalendarDate d = CtUtils::civilFromDays(day);
+        const double c = 100 + 10 * std::sin((k - 1) / 15.0) + (k - 1) * 0.05;
+        h->timestamp()[i] = CtUtils::dailyTimestamp(d);
+        h->open()[i] = c - 0.8;
+        h->high()[i] = c + 1.5;
+        h->low()[i] = c - 1.7;
+        h->close()[i] = c;
+        h->volume()[i] = 10000 + 100 * ((k - 1) % 37);
+        ++i;
+    }
+    return h;
+}
+
+class ChartViewTest : public ::testing::Test {
+public:
+    static void SetUpTestSuite()
+    {
+        loader = new CtPluginLoader;
+        ASSERT_EQ(loader->loadPlugin(TVL_PLUGIN_DIR "/tvldb.tvlx"), 0);
+    }
+    static void TearDownTestSuite()
+    {
+        delete loader;
+        loader = nullptr;
+    }
+
+protected:
+    void SetUp() override
+    {
+        const CtDataProvider* provider =
+            CtDataProviderRepository::instance()->getObj(CtAtom("com.Corvanta.Tavelor.tvldb"));
+        ASSERT_TRUE(provider);
+        int err = -1;
+        db = provider->openDatabase(wxString::FromUTF8(dir.file("view.tvldb")), nullptr, &err);
+        ASSERT_TRUE(db) << err;
+        ASSERT_EQ(db->addCategory("US.NYSE.STOCK"), 0);
+        CtObjectSmartPtr<CtCategory> cat(db->getCategory("US.NYSE.STOCK"));
+        ASSERT_EQ(cat->addSecurity("IBM", "International Business Machines"), 0);
+        security = cat->getSecurity("IBM");
+        CtObjectSmartPtr<CtPriceHistory> bars(makeBars(kBars));
+        ASSERT_EQ(security->storePriceHistory(bars), 0);
+        savedTooltip = showTooltip;
+        showTooltip = true;
+    }
+    void TearDown() override
+    {
+        if (view && view->isValid())
+            delete view->GetParent();
+        wxTheApp->ProcessPendingEvents();
+        showTooltip = savedTooltip;
+    }
+
+    /// Opens the chart in a frame of the given size (client area) and lets it show.
+    void open(int width = 1000, int height = 700, Ct::CtPeriod period = Ct::eDaily)
+    {
+        view = CtChartView::createChartView(security.get(), period, Ct::eCandle, nullptr);
+        ASSERT_TRUE(view);
+        ensurePrice();
+        wxWindow* frame = view->GetParent();
+        frame->SetClientSize(width, height);
+        settle();
+    }
+    /// Until the price indicators are registered, a close line named as the price stands in.
+    void ensurePrice()
+    {
+        CtZone* main = chart()->getMainZone();
+        if (main && !main->findIndicator(0)) {
+            CtObjectSmartPtr<StubIndicator> price(new StubIndicator("PRICE"));
+            price->addLine();
+            main->addIndicator(price);
+            view->refreshChart();
+        }
+    }
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            wxTheApp->ProcessPendingEvents();
+            wxYield();
+            wxMilliSleep(10);
+        }
+        view->Update();
+    }
+    CtChart* chart() const { return view->getChart(); }
+    CtChartist* chartist() const { return view->getChartist(); }
+
+    void mouse(wxEventType type, int x, int y)
+    {
+        wxMouseEvent e(type);
+        e.SetPosition(wxPoint(x, y));
+        e.SetEventObject(view);
+        view->GetEventHandler()->ProcessEvent(e);
+    }
+
+    /// Saves the chart picture, and the frame as the display shows it when ImageMagick's
+    /// import is at hand (the toolkit's screen surface does not see GTK 3's later paints).
+    void snapshot(const std::string& name)
+    {
+        view->Refresh(false);
+        for (int i = 0; i < 15; ++i) {
+            wxYield();
+            wxMilliSleep(20);
+        }
+        const std::string base = std::string(TVL_BINARY_DIR) + "/" + name;
+        view->chartBitmap().SaveFile(wxString(base + ".png"), wxBITMAP_TYPE_PNG);
+        const wxRect r = view->GetParent()->GetScreenRect();
+        const std::string cmd = wxString::Format("import -window root -crop %dx%d+%d+%d '%s_screen.png' 2>/dev/null",
+                                                 r.width, r.height, r.x, r.y, base).ToStdString();
+        if (std::system(cmd.c_str()) != 0)
+            std::remove((base + "_screen.png").c_str());
+    }
+
+    /// Bottom edge of a zone in window coordinates.
+    int zoneBottom(unsigned index) const
+    {
+        CtZone* z = chart()->zoneAt(index);
+        return z->getOrigin().y + z->getHeight() - view->vertScroll().pos;
+    }
+
+    tvltest::TempDir dir;
+    CtObjectSmartPtr<CtDatabase> db;
+    CtObjectSmartPtr<CtSecurity> security;
+    CtChartView* view = nullptr;
+    bool savedTooltip = true;
+
+private:
+    static inline CtPluginLoader* loader = nullptr;
+};
+
+} // namespace
+
+TEST_F(ChartViewTest, OpensAtTheNewestBarWithBothScrollBarsUnderItsControl)
+{
+    open();
+    EXPECT_EQ(view->GetParent()->GetChildren().GetCount(), 1u) << "the view is the frame's only child";
+    EXPECT_EQ(CtApplication::viewOfChild(view->GetParent()), view);
+    const wxSize area = view->chartAreaSize();
+    EXPECT_EQ(chart()->getChartWidth(), area.x);
+    EXPECT_EQ(chart()->lastVisibleBar(), kBars - 1);
+    ASSERT_LT(chart()->numVisibleBars(), kBars) << "the test needs hidden bars";
+
+    const CtScrollState& h = view->horzScroll();
+    EXPECT_EQ(h.thumb, area.x);
+    EXPECT_EQ(h.range, view->getVirtualChartWidth(chart()));
+    EXPECT_EQ(h.pos, h.maxPos()) << "the newest bars are shown";
+    const unsigned hidden = kBars - chart()->numVisibleBars();
+    EXPECT_EQ((h.range - h.thumb) % int(hidden), 0) << "every hidden bar is worth whole units";
+    EXPECT_EQ(view->vertScroll().range, chart()->chartHeight());
+
+    const wxBitmap& bmp = view->chartBitmap();
+    EXPECT_EQ(bmp.GetWidth(), area.x);
+    EXPECT_EQ(bmp.GetHeight(), chart()->chartHeight());
+    snapshot("chart_view_open");
+}
+
+TEST_F(ChartViewTest, ZoomingKeepsTheNewestBarInView)
+{
+    open();
+    const int normal = chart()->getCandleWidth();
+    const unsigned fitNormal = chart()->numVisibleBars();
+    ASSERT_EQ(chart()->setZoomWidth(Ct::eZoomIn), 0);
+    view->refreshChart();
+    EXPECT_EQ(chart()->getCandleWidth(), normal + 1);
+    EXPECT_LT(chart()->numVisibleBars(), fitNormal);
+    EXPECT_EQ(chart()->lastVisibleBar(), kBars - 1);
+    EXPECT_EQ(view->horzScroll().pos, view->horzScroll().maxPos());
+    snapshot("chart_view_zoom_in");
+
+    chart()->setZoomWidth(Ct::eZoomMaxOut);
+    view->refreshChart();
+    EXPECT_EQ(chart()->getCandleWidth(), 1);
+    EXPECT_EQ(chart()->lastVisibleBar(), kBars - 1);
+    chart()->setZoomWidth(Ct::eZoomNormal);
+    view->refreshChart();
+    EXPECT_EQ(chart()->getCandleWidth(), normal);
+    EXPECT_EQ(chart()->lastVisibleBar(), kBars - 1);
+    snapshot("chart_view_zoom_normal");
+}
+
+TEST_F(ChartViewTest, ScrollingMovesTheBarsByWholeBars)
+{
+    open();
+    const unsigned visible = chart()->numVisibleBars();
+    const wxImage newest = view->chartBitmap().ConvertToImage();
+
+    view->scrollToHorz(0);
+    EXPECT_EQ(view->horzScroll().pos, 0);
+    view->chartBitmap();
+    EXPECT_EQ(chart()->firstVisibleBar(), 0u);
+    EXPECT_EQ(chart()->lastVisibleBar(), visible - 1);
+    snapshot("chart_view_scrolled_start");
+
+    wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEDOWN, 0, wxHORIZONTAL);
+    view->GetEventHandler()->ProcessEvent(line);
+    view->chartBitmap();
+    EXPECT_EQ(chart()->firstVisibleBar(), 1u) << "one line is one bar";
+    EXPECT_EQ(view->horzScroll().pos, view->scroller().lineStep());
+
+    // The scroll bar itself drives the same handling.
+    wxScrollEvent bar(wxEVT_SCROLL_THUMBRELEASE, wxID_ANY, view->horzScroll().maxPos(), wxHORIZONTAL);
+    wxScrollBar* hbar = nullptr;
+    for (wxWindow* child : view->GetChildren())
+        if (auto* sb = dynamic_cast<wxScrollBar*>(child); sb && sb->IsVertical() == false)
+            hbar = sb;
+    ASSERT_TRUE(hbar);
+    bar.SetEventObject(hbar);
+    hbar->GetEventHandler()->ProcessEvent(bar);
+    EXPECT_EQ(hbar->GetThumbPosition(), view->horzScroll().maxPos());
+    const wxImage back = view->chartBitmap().ConvertToImage();
+    EXPECT_EQ(chart()->lastVisibleBar(), kBars - 1);
+    EXPECT_EQ(memcmp(back.GetData(), newest.GetData(), size_t(back.GetWidth()) * back.GetHeight() * 3), 0)
+        << "back at the end, the picture is the first one again";
+
+    // Vertical: the window is shorter than the chart, the picture moves up.
+    view->GetParent()->SetClientSize(1000, 250);
+    settle();
+    ASSERT_GT(view->vertScroll().range, view->vertScroll().thumb);
+    view->scrollToVert(100000);
+    EXPECT_EQ(view->vertScroll().pos, view->vertScroll().maxPos());
+    snapshot("chart_view_scrolled_down");
+}
+
+TEST_F(ChartViewTest, DraggingAZoneBottomEdgeResizesIt)
+{
+    open();
+    CtZone* main = chart()->getMainZone();
+    const int before = main->getHeight();
+    const int y = zoneBottom(0);
+    const int x = main->getOrigin().x + main->getWidth() / 2;
+
+    mouse(wxEVT_MOTION, x, y);
+    EXPECT_EQ(view->getHotZone(), 0);
+    EXPECT_TRUE(view->isResizeCursorShown());
+    mouse(wxEVT_LEFT_DOWN, x, y);
+    EXPECT_TRUE(view->isResizingZone());
+    mouse(wxEVT_MOTION, x, y + 20);
+    snapshot("chart_view_dragging");
+    mouse(wxEVT_LEFT_UP, x, y + 40);
+    EXPECT_FALSE(view->isResizingZone());
+    EXPECT_EQ(main->getHeight(), before + 40);
+    EXPECT_EQ(view->vertScroll().range, chart()->chartHeight()) << "the new height reaches the scroll bar";
+
+    // Dragged up beyond its own height: the absolute value of the difference.
+    const int h = main->getHeight();
+    const int y2 = zoneBottom(0);
+    mouse(wxEVT_MOTION, x, y2 + 1);
+    ASSERT_TRUE(view->isResizeCursorShown());
+    mouse(wxEVT_LEFT_DOWN, x, y2 + 1);
+    mouse(wxEVT_LEFT_UP, x, y2 + 1 - (h + 30));
+    EXPECT_EQ(main->getHeight(), 30);
+
+    // Away from any edge the normal cursor is back and a click does not start a drag.
+    mouse(wxEVT_MOTION, x, chart()->zoneAt(0)->getOrigin().y + 15);
+    EXPECT_FALSE(view->isResizeCursorShown());
+    mouse(wxEVT_LEFT_DOWN, x, chart()->zoneAt(0)->getOrigin().y + 15);
+    EXPECT_FALSE(view->isResizingZone());
+    mouse(wxEVT_LEFT_UP, x, chart()->zoneAt(0)->getOrigin().y + 15);
+}
+
+TEST_F(ChartViewTest, ANewBarStoredInTheDatabaseIsShownAtOnce)
+{
+    open();
+    view->chartBitmap();
+    ASSERT_FALSE(view->needsRepaint());
+    CtObjectSmartPtr<CtPriceHistory> next(makeBars(1, kBars));
+    ASSERT_EQ(security->storePriceHistory(next), 0);
+    EXPECT_TRUE(view->needsRepaint()) << "the change reached the view";
+    const CtPriceHistory* h = chart()->getCalc()->prices();
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->numBars(), kBars + 1);
+    view->chartBitmap();
+    EXPECT_EQ(chart()->lastVisibleBar(), kBars) << "a chart at its newest bar follows the new one";
+    EXPECT_EQ(view->horzScroll().pos, view->horzScroll().maxPos());
+    snapshot("chart_view_new_bar");
+}
+
+TEST_F(ChartViewTest, AnIntradayChartIgnoresEndOfDayChanges)
+{
+    open();
+    CtDataChangeReactorMgr::instance()->notifyIntraDayDataChange(security->getId());
+    view->chartBitmap();
+    CtDataChangeReactorMgr::instance()->notifyIntraDayDataChange(security->getId());
+    EXPECT_FALSE(view->needsRepaint()) << "a daily chart ignores intraday changes";
+
+    chartist()->setPeriod(Ct::eMinute);
+    view->chartBitmap();
+    ASSERT_FALSE(view->needsRepaint());
+    CtDataChangeReactorMgr::instance()->notifyEodDataChange(security->getId());
+    EXPECT_FALSE(view->needsRepaint());
+    CtDataChangeReactorMgr::instance()->notifyIntraDayDataChange(security->getId());
+    EXPECT_TRUE(view->needsRepaint());
+}
+
+TEST_F(ChartViewTest, TooltipShowsTheBarUnderTheMouse)
+{
+    open();
+    CtZone* main = chart()->getMainZone();
+    const CtScale& x = chart()->getDateAxis()->scale();
+    const unsigned bar = chart()->lastVisibleBar() - 3;
+    const wxPoint p(valueToPixel(x, bar), main->getOrigin().y + main->getHeight() / 2);
+    const CtPriceHistory* h = chart()->getCalc()->prices();
+    const CtCalendarDate d = CtUtils::barDate(h->timestamp()[bar]);
+    const wxString date =
+        wxDateTime(wxDateTime::wxDateTime_t(d.day), wxDateTime::Month(d.month - 1), d.year).Format("%x");
+
+    const wxString text = view->calculateTooltipText(0, p);
+    EXPECT_TRUE(text.StartsWith(date + ":\n\tOpen\t= ")) << text;
+    EXPECT_NE(text.Find(wxString::Format("Close\t= %.4lf", h->close()[bar])), wxNOT_FOUND) << text;
+    EXPECT_EQ(view->calculateTooltipText(0, p + wxPoint(1, 0)), text) << "the same bar, the cached text";
+
+    const wxString vol = view->calculateTooltipText(1, p);
+    EXPECT_EQ(vol, date + ":\n\t" + wxString::Format("Volume\t= %.0lf", h->volume()[bar]));
+    EXPECT_EQ(view->calculateTooltipText(-1, p), "");
+    EXPECT_EQ(view->calculateTooltipText(0, wxPoint(valueToPixel(x, chart()->lastVisibleBar() + 5), p.y)), "")
+        << "beyond the last visible bar";
+
+    // Hovering sets the window's tooltip.
+    mouse(wxEVT_MOTION, p.x, p.y);
+    ASSERT_TRUE(view->GetToolTip());
+    EXPECT_EQ(view->GetToolTip()->GetTip(), text);
+
+    // The date axis belongs to the chart: with the main zone gone the volume zone still has tooltips.
+    ASSERT_EQ(chart()->deleteZone(0), 0);
+    view->refreshChart();
+    EXPECT_EQ(view->calculateTooltipText(0, p), vol);
+}
+
+TEST_F(ChartViewTest, AChartThatCannotBeLaidOutShowsOnlyItsBackground)
+{
+    open();
+    ASSERT_EQ(chart()->deleteZone(0), 0); // no main zone: no layout
+    view->refreshChart();
+    const wxImage img = view->chartBitmap().ConvertToImage();
+    const wxColour bg = chart()->getConfig().bg;
+    int other = 0;
+    for (int y = 0; y < img.GetHeight(); y += 3)
+        for (int x = 0; x < img.GetWidth(); x += 3)
+            if (wxColour(img.GetRed(x, y), img.GetGreen(x, y), img.GetBlue(x, y)) != bg)
+                ++other;
+    EXPECT_EQ(other, 0);
+    snapshot("chart_view_no_layout");
+}
+
+TEST_F(ChartViewTest, FewBarsSitAtTheRightEdgeWithoutScrolling)
+{
+    CtObjectSmartPtr<CtCategory> cat(db->getCategory("US.NYSE.STOCK"));
+    ASSERT_EQ(cat->addSecurity("NEW", ""), 0);
+    security = cat->getSecurity("NEW");
+    CtObjectSmartPtr<CtPriceHistory> bars(makeBars(20));
+    ASSERT_EQ(security->storePriceHistory(bars), 0);
+    open();
+    EXPECT_EQ(chart()->numVisibleBars(), 20u);
+    EXPECT_EQ(view->horzScroll().range, view->chartAreaSize().x);
+    EXPECT_EQ(view->horzScroll().maxPos(), 0);
+    CtZone* main = chart()->getMainZone();
+    EXPECT_EQ(main->getOrigin().x + main->getWidth() + chart()->rightMargin(), view->chartAreaSize().x)
+        << "the bars keep to the right edge";
+    wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEUP, 0, wxHORIZONTAL);
+    EXPECT_EQ(view->calcHorzScrollInc(line), 0);
+}
+
+TEST_F(ChartViewTest, ContextMenuCommandsChangeTheChart)
+{
+    open();
+    CtObjectSmartPtr<StubIndicator> rsi(new StubIndicator("RSI"));
+    rsi->addLine();
+    ASSERT_EQ(chartist()->addIndicator(rsi), 0);
+    CtObjectSmartPtr<StubIndicator> cci(new StubIndicator("CCI"));
+    cci->addLine();
+    ASSERT_EQ(chartist()->addIndicator(cci), 0);
+    view->refreshChart();
+    ASSERT_EQ(chart()->numZones(), 4u);
+
+    auto inside = [&](unsigned zone) {
+        CtZone* z = chart()->zoneAt(zone);
+        return wxPoint(z->getOrigin().x + 20, z->getOrigin().y + z->getHeight() / 2);
+    };
+    std::vector<CtMenuEntry> menu = view->contextMenuAt(inside(2));
+    EXPECT_EQ(view->getHotZone(), 2);
+    ASSERT_TRUE(findMenuEntry(menu, 7000));
+    EXPECT_EQ(findMenuEntry(menu, 7000)->label, "Remove RSI");
+    EXPECT_TRUE(findMenuEntry(menu, 9999));
+    EXPECT_FALSE(findMenuEntry(menu, ID_CONFIGURE_CHART)->enabled);
+    EXPECT_FALSE(findMenuEntry(menu, ID_OPEN_QUOTE_EDITOR)->enabled);
+    EXPECT_TRUE(view->contextMenuAt(wxPoint(-50, -50)).empty()) << "no zone, no menu";
+
+    view->runContextCommand(7000); // the zone's only indicator: the zone goes
+    ASSERT_EQ(chart()->numZones(), 3u);
+    EXPECT_EQ(unsigned(chart()->zoneAt(2)->indicatorAt(0)->getName()), unsigned(CtAtom("CCI")));
+
+    // An overlay in the main zone is removed on its own.
+    CtObjectSmartPtr<StubIndicator> overlay(new StubIndicator("SMA"));
+    overlay->addLine();
+    ASSERT_EQ(chart()->getMainZone()->addIndicator(overlay), 0);
+    menu = view->contextMenuAt(inside(0));
+    ASSERT_TRUE(findMenuEntry(menu, 7001));
+    view->runContextCommand(ID_SHOW_HIDE_VOLUME_BARS);
+    EXPECT_FALSE(chart()->isVolZoneVisible());
+    view->runContextCommand(ID_SHOW_HIDE_VOLUME_BARS);
+    EXPECT_TRUE(chart()->isVolZoneVisible());
+
+    view->runContextCommand(ID_REMOVE_ALL_INDICATORS);
+    EXPECT_EQ(chart()->numZones(), 2u);
+    EXPECT_EQ(chart()->getMainZone()->numIndicator(), 1u) << "the price stays";
+    EXPECT_LE(chart()->getVolumeZone()->numIndicator(), 1u);
+    snapshot("chart_view_after_menu");
+}
