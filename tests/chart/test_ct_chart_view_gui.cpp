@@ -2,6 +2,7 @@
 // real history database (the plug-in loaded through the loader, the file in a temp folder).
 #include "chart_fakes.h"
 #include "ct_application.h"
+#include "ct_basic_indicators.h"
 #include "ct_calculator.h"
 #include "ct_chart.h"
 #include "ct_chart_view.h"
@@ -109,14 +110,25 @@ protected:
         frame->SetClientSize(width, height);
         settle();
     }
-    /// Until the price indicators are registered, a close line named as the price stands in.
+    /// A chart built before its price and volume come with it gets them here.
     void ensurePrice()
     {
         CtZone* main = chart()->getMainZone();
+        CtZone* volume = chart()->getVolumeZone();
+        bool added = false;
         if (main && !main->findIndicator(0)) {
-            CtObjectSmartPtr<StubIndicator> price(new StubIndicator("PRICE"));
-            price->addLine();
+            CtObjectSmartPtr<CtIndicator> price(new CtPrice);
             main->addIndicator(price);
+            added = true;
+        }
+        if (volume && volume->numIndicator() == 0) {
+            CtObjectSmartPtr<CtIndicator> vol(new CtVolume);
+            volume->addIndicator(vol);
+            volume->setTitle(vol->getLabel().wc_str());
+            added = true;
+        }
+        if (added) {
+            chartist()->setPriceObjType(Ct::eCandle);
             view->refreshChart();
         }
     }
@@ -179,6 +191,9 @@ private:
 
 TEST_F(ChartViewTest, OpensAtTheNewestBarWithBothScrollBarsUnderItsControl)
 {
+    EXPECT_EQ(CtChartView::createChartView(nullptr, Ct::eDaily, Ct::eCandle, nullptr), nullptr);
+    EXPECT_EQ(CtChartView::createChartView(security->getId(), Ct::eDaily, Ct::eCandle, nullptr), nullptr)
+        << "no current database to find the id in";
     open();
     EXPECT_EQ(view->GetParent()->GetChildren().GetCount(), 1u) << "the view is the frame's only child";
     EXPECT_EQ(CtApplication::viewOfChild(view->GetParent()), view);
