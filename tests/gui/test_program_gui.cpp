@@ -1,0 +1,271 @@
+// The program end to end on the display: first start, charts, commands, shutdown.
+#include "app_fixture.h"
+#include "ct_command_ids.h"
+#include "ct_data_interfaces.h"
+#include "ct_data_selector_dlg.h"
+#include "ct_message_box.h"
+#include "ct_preferences.h"
+#include "wnd_chart_frame.h"
+#include "wnd_top_frame.h"
+#include "wx_config_ex.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/dcscreen.h>
+#include <wx/dcmemory.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#if __has_include("ct_chart_view.h") && __has_include("ct_symbol_selector_dlg.h")
+#define TVL_E2E_CHARTS 1
+#include "ct_calculator.h"
+#include "ct_chart.h"
+#include "ct_chart_view.h"
+#include "ct_chartist.h"
+#include "ct_symbol_selector_dlg.h"
+#else
+#define TVL_E2E_CHARTS 0
+#endif
+
+namespace {
+
+void settle(int rounds = 8)
+{
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxYield();
+    }
+}
+
+// Answers modal dialogs as a user would: polls for the first dialog a step is waiting for and
+// acts on it from inside its modal loop.
+class DialogDriver : public wxTimer {
+public:
+    using Step = std::function<bool(wxDialog&)>;
+    void expect(Step step)
+    {
+        pending = std::move(step);
+        Start(20);
+    }
+    void Notify() override
+    {
+        if (!pending)
+            return;
+        for (wxWindow* w : wxTopLevelWindows) {
+            auto* dlg = dynamic_cast<wxDialog*>(w);
+            if (dlg && dlg->IsModal() && dlg->IsShown() && pending(*dlg)) {
+                pending = nullptr;
+                Stop();
+                return;
+            }
+        }
+    }
+
+private:
+    Step pending;
+};
+
+void press(wxDialog& dlg, int id)
+{
+    auto* button = wxDynamicCast(dlg.FindWindow(id), wxButton);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+void command(wxFrame* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+    settle();
+}
+
+std::vector<wxString> menuTitles(wxMenuBar* bar)
+{
+    std::vector<wxString> out;
+    for (std::size_t i = 0; i < bar->GetMenuCount(); ++i)
+        out.push_back(bar->GetMenuLabel(i));
+    return out;
+}
+
+bool pluginMapped(const char* name)
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find(name) != std::string::npos)
+            return true;
+    return false;
+}
+
+wxBitmap screenshot(wxWindow* window)
+{
+    const wxRect r = window->GetScreenRect();
+    wxBitmap shot(r.width, r.height);
+    wxMemoryDC mem(shot);
+    wxScreenDC screen;
+    mem.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
+    mem.SelectObject(wxNullBitmap);
+    return shot;
+}
+
+CtPriceHistory* dailyBars(unsigned n, double base)
+{
+    auto* h = new CtPriceHistory(Ct::eSpot, Ct::eDaily);
+    h->resize(n);
+    for (unsigned i = 0; i < n; ++i) {
+        h->timestamp()[i] = 86400000LL * (17000 + i);
+        const double mid = base + 10 * std::sin(i / 9.0) + i * 0.05;
+        h->open()[i] = mid - ((i % 3) - 1) * 0.8;
+        h->close()[i] = mid + ((i % 3) - 1) * 0.8;
+        h->high()[i] = std::max(h->open()[i], h->close()[i]) + 1.2;
+        h->low()[i] = std::min(h->open()[i], h->close()[i]) - 1.1;
+        h->volume()[i] = 100000 + (i * 7919) % 50000;
+    }
+    return h;
+}
+
+} // namespace
+
+TEST(Program, FirstStartChartsAndShutdown)
+{
+    std::string configText;
+    {
+        tvltest::ScopedCtApp app;
+        // Message boxes would wait for a user; none is expected, so any one fails the test.
+        std::vector<wxString> boxes;
+        setMessageBoxHook([&](const wxString& text, const wxString&, long) {
+            boxes.push_back(text);
+            return wxOK;
+        });
+
+        // First start: the data selector comes up with the default location; OK creates it.
+        DialogDriver driver;
+        wxString shownLocation;
+        driver.expect([&](wxDialog& dlg) {
+            auto* selector = dynamic_cast<CtDataSelectorDlg*>(&dlg);
+            if (!selector)
+                return false;
+            shownLocation = selector->getLocation().GetFullPath();
+            press(dlg, wxID_OK);
+            return true;
+        });
+        ASSERT_TRUE(app->startUp());
+        EXPECT_EQ(shownLocation, CtDataSelectorDlg::defaultLocation().GetFullPath());
+        ASSERT_NE(app->currentDatabase(), nullptr);
+        EXPECT_TRUE(CtDataSelectorDlg::defaultLocation().FileExists());
+        EXPECT_TRUE(pluginMapped("tvldb.tvlx"));
+
+        auto* frame = dynamic_cast<WndTopFrame*>(app->topFrame());
+        ASSERT_NE(frame, nullptr);
+        wxMenuBar* bar = frame->GetMenuBar();
+        using V = std::vector<wxString>;
+        EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Data", "&Tools", "&Help"}));
+
+        // Securities stored through the plug-in's database.
+        {
+        CtDatabase* db = app->currentDatabase();
+        ASSERT_EQ(db->addCategory("US.NYSE.STOCK"), 0);
+        CtObjectSmartPtr<CtCategory> category(db->getCategory("US.NYSE.STOCK"));
+        ASSERT_TRUE(category);
+        const char* tickers[][2] = {{"IBM", "International Business Machines"}, {"KO", "Coca-Cola"}};
+        for (auto& t : tickers) {
+            ASSERT_EQ(category->addSecurity(t[0], t[1]), 0);
+            CtObjectSmartPtr<CtSecurity> security(category->getSecurity(t[0]));
+            ASSERT_TRUE(security);
+            CtObjectSmartPtr<CtPriceHistory> bars(dailyBars(400, t[0][0] == 'I' ? 120 : 45));
+            ASSERT_EQ(security->storePriceHistory(bars.get()), 0);
+        }
+        }
+
+#if TVL_E2E_CHARTS
+        // New Chart: the symbol selector, then a chart frame with candles and volume.
+        auto chooseRow = [&](long row) {
+            driver.expect([&, row](wxDialog& dlg) {
+                auto* selector = dynamic_cast<CtSymbolSelectorDlg*>(&dlg);
+                if (!selector)
+                    return false;
+                selector->selectRow(row);
+                press(dlg, wxID_OK);
+                return true;
+            });
+        };
+        chooseRow(0);
+        command(frame, wxID_NEW);
+        WndChartFrame* first = activeChartFrame(frame);
+        ASSERT_NE(first, nullptr);
+        CtChart* chart = first->getChart();
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(first->getChartist()->getPriceObjType(), Ct::eCandle);
+        EXPECT_TRUE(chart->isVolZoneVisible());
+        EXPECT_EQ(chart->getCalc()->currentTimeframe(), Ct::eDaily);
+        EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Chart", "&Data", "&Tools", "&Help"}));
+
+        // Style, period and zoom commands change the active chart.
+        command(frame, ID_CHART_BAR);
+        EXPECT_EQ(first->getChartist()->getPriceObjType(), Ct::eBar);
+        command(frame, ID_PERIOD_WEEKLY);
+        EXPECT_EQ(first->getChart()->getCalc()->currentTimeframe(), Ct::eWeekly);
+        const int width = first->getChart()->getCandleWidth();
+        command(frame, ID_ZOOM_MAX_IN);
+        EXPECT_GT(first->getChart()->getCandleWidth(), width);
+        command(frame, ID_PERIOD_DAILY);
+        command(frame, ID_CHART_CANDLE);
+        command(frame, ID_ZOOM_NORMAL);
+
+        // A second chart takes the one "&Chart" menu.
+        chooseRow(1);
+        command(frame, wxID_NEW);
+        WndChartFrame* second = activeChartFrame(frame);
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(second, first);
+        EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Chart", "&Data", "&Tools", "&Help"}));
+        EXPECT_EQ(bar->GetMenu(1), second->chartMenu());
+        settle(20);
+        const wxString shots = TVL_BINARY_DIR "/screenshots";
+        wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        screenshot(frame).SaveFile(shots + "/main_window_second_chart.png", wxBITMAP_TYPE_PNG);
+        first->Activate();
+        settle(20);
+        EXPECT_EQ(bar->GetMenu(1), first->chartMenu());
+        screenshot(frame).SaveFile(shots + "/main_window_first_chart.png", wxBITMAP_TYPE_PNG);
+
+        command(frame, wxID_CLOSE);
+        command(frame, wxID_CLOSE);
+        EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Data", "&Tools", "&Help"}));
+        EXPECT_EQ(activeChartFrame(frame), nullptr);
+#endif
+
+        // Closing writes the geometry; the exit step the preferences; shutdown unloads.
+        showTooltip = false;
+        frame->Close();
+        settle();
+        EXPECT_EQ(app->topFrame() == nullptr || !wxTopLevelWindows.Find(app->topFrame()), true);
+        app->OnExit();
+        wxArtProvider::Pop();
+        app->shutDown();
+        EXPECT_FALSE(pluginMapped("tvldb.tvlx"));
+        EXPECT_FALSE(pluginMapped("msformat.tvlx"));
+        EXPECT_TRUE(boxes.empty()) << boxes.front();
+        setMessageBoxHook(nullptr);
+
+        wxConfigEx store("Tavelor Evra 2010", "Corvanta");
+        EXPECT_TRUE(store.HasEntry("frame/width"));
+        EXPECT_TRUE(store.HasEntry("frame/height"));
+        EXPECT_TRUE(store.HasEntry("frame/maximized"));
+        EXPECT_TRUE(store.HasEntry("/global/showTooltip"));
+        long tooltip = 1;
+        store.Read("/global/showTooltip", &tooltip);
+        EXPECT_EQ(tooltip, 0);
+        showTooltip = true;
+    }
+}
