@@ -12,11 +12,13 @@
 #include "ct_scale.h"
 #include "ct_series_id.h"
 #include "ct_zone.h"
+#include "wnd_chart_frame.h"
 
 #include <wx/artprov.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/frame.h>
+#include <wx/app.h>
+#include <wx/mdi.h>
 #include <wx/menu.h>
 #include <wx/scrolbar.h>
 #include <wx/settings.h>
@@ -81,10 +83,11 @@ unsigned numBarsOf(const CtChart* chart)
     return h ? h->numBars() : 0;
 }
 
-// The frame a chart view lives in.
-wxFrame* newChartFrame()
+// A chart frame is a child of the main window; without one there is nowhere to open it.
+WndChartFrame* newChartFrame()
 {
-    return new wxFrame(nullptr, wxID_ANY, wxString());
+    wxMDIParentFrame* parent = wxTheApp ? wxDynamicCast(wxTheApp->GetTopWindow(), wxMDIParentFrame) : nullptr;
+    return parent ? new WndChartFrame(parent) : nullptr;
 }
 
 } // namespace
@@ -154,7 +157,9 @@ CtChart* CtChartView::getChart() const
 
 int CtChartView::createWindow()
 {
-    wxFrame* frame = newChartFrame();
+    WndChartFrame* frame = newChartFrame();
+    if (!frame)
+        return eFailedToCloseWindow;
     window = frame;
     // Asked for a bundle no provider has, the toolkit builds one from an invalid icon and
     // asserts; a frame without art of its own keeps the default icon.
@@ -228,10 +233,13 @@ void CtChartView::layoutScrollBars()
     if (!hBar || !vBar)
         return;
     const wxSize client = GetClientSize();
-    const int bw = std::max(1, vBar->GetBestSize().x);
-    const int bh = std::max(1, hBar->GetBestSize().y);
-    hBar->SetSize(0, client.y - bh, std::max(1, client.x - bw), bh);
-    vBar->SetSize(client.x - bw, 0, bw, std::max(1, client.y - bh));
+    const wxSize hBest = hBar->GetBestSize(), vBest = vBar->GetBestSize();
+    const int bw = std::max(1, vBest.x);
+    const int bh = std::max(1, hBest.y);
+    // GTK refuses a bar shorter than its own minimum; in a window that small the bars run
+    // past the edge instead.
+    hBar->SetSize(0, client.y - bh, std::max(hBest.x, client.x - bw), bh);
+    vBar->SetSize(client.x - bw, 0, bw, std::max(vBest.y, client.y - bh));
 }
 
 void CtChartView::applyScrollBars()

@@ -20,6 +20,7 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/mdi.h>
 #include <wx/image.h>
 #include <wx/scrolbar.h>
 #include <wx/tooltip.h>
@@ -91,23 +92,39 @@ protected:
         ASSERT_EQ(security->storePriceHistory(bars), 0);
         savedTooltip = showTooltip;
         showTooltip = true;
+        // Chart frames open inside the main window.
+        mainWindow = new wxMDIParentFrame(nullptr, wxID_ANY, "Tavelor", wxPoint(0, 0), wxSize(1000, 760));
+        mainWindow->Show();
+        wxTheApp->SetTopWindow(mainWindow);
     }
     void TearDown() override
     {
+        wxTheApp->SetTopWindow(nullptr);
+        // Chart frames leave the main window first, as they do when the program closes.
         if (view && view->isValid())
             delete view->GetParent();
+        delete mainWindow;
         wxTheApp->ProcessPendingEvents();
         showTooltip = savedTooltip;
     }
 
-    /// Opens the chart in a frame of the given size (client area) and lets it show.
-    void open(int width = 1000, int height = 700, Ct::CtPeriod period = Ct::eDaily)
+    /// Opens the chart in a chart frame of the main window, at about that size, and lets it show.
+    void open(int width = 1000, int height = 700)
     {
-        view = CtChartView::createChartView(security.get(), period, Ct::eCandle, nullptr);
+        view = CtChartView::createChartView(security.get(), Ct::eDaily, Ct::eCandle, nullptr);
         ASSERT_TRUE(view);
         ensurePrice();
-        wxWindow* frame = view->GetParent();
-        frame->SetClientSize(width, height);
+        resize(width, height);
+    }
+    /// Gives the main window room for a chart area of about that size.
+    void resize(int width, int height)
+    {
+        // The tabs and the scroll bars take what the toolkit gives them: measure, then correct.
+        mainWindow->SetClientSize(width + 30, height + 60);
+        settle();
+        const wxSize area = view->chartAreaSize();
+        const wxSize outer = mainWindow->GetClientSize();
+        mainWindow->SetClientSize(outer.x + width - area.x, outer.y + height - area.y);
         settle();
     }
     /// A chart built before its price and volume come with it gets them here.
@@ -163,7 +180,7 @@ protected:
         }
         const std::string base = std::string(TVL_BINARY_DIR) + "/" + name;
         view->chartBitmap().SaveFile(wxString(base + ".png"), wxBITMAP_TYPE_PNG);
-        const wxRect r = view->GetParent()->GetScreenRect();
+        const wxRect r = mainWindow->GetScreenRect();
         const std::string cmd = wxString::Format("import -window root -crop %dx%d+%d+%d '%s_screen.png' 2>/dev/null",
                                                  r.width, r.height, r.x, r.y, base).ToStdString();
         if (std::system(cmd.c_str()) != 0)
@@ -181,6 +198,7 @@ protected:
     CtObjectSmartPtr<CtDatabase> db;
     CtObjectSmartPtr<CtSecurity> security;
     CtChartView* view = nullptr;
+    wxMDIParentFrame* mainWindow = nullptr;
     bool savedTooltip = true;
 
 private:
@@ -275,8 +293,7 @@ TEST_F(ChartViewTest, ScrollingMovesTheBarsByWholeBars)
         << "back at the end, the picture is the first one again";
 
     // Vertical: the window is shorter than the chart, the picture moves up.
-    view->GetParent()->SetClientSize(1000, 250);
-    settle();
+    resize(1000, 250);
     ASSERT_GT(view->vertScroll().range, view->vertScroll().thumb);
     view->scrollToVert(100000);
     EXPECT_EQ(view->vertScroll().pos, view->vertScroll().maxPos());
