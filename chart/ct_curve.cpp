@@ -26,12 +26,12 @@ const CtAtom& dataKey()
 // (drawn into directly).
 std::unique_ptr<wxGCDC> smoothingWrapper(wxDC& dc)
 {
-    if (wxMemoryDC* m = wxDynamicCast(&dc, wxMemoryDC))
+    if (wxMemoryDC* m = dynamic_cast<wxMemoryDC*>(&dc))
         return std::unique_ptr<wxGCDC>(new wxGCDC(*m));
-    if (wxWindowDC* w = wxDynamicCast(&dc, wxWindowDC))
+    if (wxWindowDC* w = dynamic_cast<wxWindowDC*>(&dc))
         return std::unique_ptr<wxGCDC>(new wxGCDC(*w));
 #if wxUSE_PRINTING_ARCHITECTURE
-    if (wxPrinterDC* p = wxDynamicCast(&dc, wxPrinterDC))
+    if (wxPrinterDC* p = dynamic_cast<wxPrinterDC*>(&dc))
         return std::unique_ptr<wxGCDC>(new wxGCDC(*p));
 #endif
     return nullptr;

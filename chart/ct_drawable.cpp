@@ -162,7 +162,7 @@ CtRange<double> CtDrawable::getDataRange(unsigned first, unsigned last) const
         }
     };
     for (const auto& [key, id] : seriesIds) {
-        if (id.kind == eConstant && !std::isnan(id.value))
+        if (id.kind == eConstant && std::isfinite(id.value))
             widen(id.value, id.value);
     }
     for (const auto& [key, s] : resolved) {
@@ -175,7 +175,7 @@ CtRange<double> CtDrawable::getDataRange(unsigned first, unsigned last) const
         double lo = kEmptyMin, hi = kEmptyMax;
         for (unsigned i = from < s.offset ? s.offset : from; i <= to; ++i) {
             const double v = s.data[i - s.offset];
-            if (std::isnan(v))
+            if (!std::isfinite(v))
                 continue;
             if (v < lo)
                 lo = v;

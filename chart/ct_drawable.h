@@ -57,7 +57,7 @@ public:
     CtColorScheme* getColorScheme(bool createDefault) const;
     /// Copies out the resolved series of a key: 0, or 32 when it has none.
     int getDataSeries(const CtAtom& key, CtSeries& out) const;
-    /// Smallest and largest value over bars first..last (NaN skipped); empty when max < min.
+    /// Smallest and largest value over bars first..last (NaN and infinities skipped: they have no pixel); empty when max < min.
     CtRange<double> getDataRange(unsigned first, unsigned last) const;
 
 protected:

@@ -11,7 +11,7 @@ CtRasterAnd::CtRasterAnd(wxDC& t, const wxRect& bounds)
         target.SetLogicalFunction(wxAND);
         return;
     }
-    wxMemoryDC* memory = wxDynamicCast(&target, wxMemoryDC);
+    wxMemoryDC* memory = dynamic_cast<wxMemoryDC*>(&target);
     double sx = 1, sy = 1;
     target.GetUserScale(&sx, &sy);
     if (!memory || !memory->GetSelectedBitmap().IsOk() || sx != 1 || sy != 1) {

@@ -535,3 +535,14 @@ TEST(CtDrawableRepository, OffersElevenKindsAsPrototypes)
         EXPECT_EQ(repo->getObj(CtAtom(name)), nullptr) << name;
     CtDrawableRepository::cleanUp();
 }
+
+TEST(CtDrawableRange, InfinitiesDoNotStretchTheValueRange)
+{
+    OwnedSeries data(0, {2, kInf, -kInf, 7, kNaN});
+    Fed<CtSolidCurve> curve;
+    curve.setDataSeries(CtAtom("DATA"), data.series);
+    EXPECT_EQ(curve.getDataRange(0, 4), CtRange<double>(2.0, 7.0));
+    CtHorzLine line;
+    line.setSeries(CtAtom("YOffset"), CtSeriesId(eConstant, nullptr, -1, kInf));
+    EXPECT_TRUE(line.getDataRange(0, 4).isEmpty());
+}

@@ -73,3 +73,27 @@ TEST(CtRasterAnd, HistogramColumnsOverAGridLine)
     EXPECT_EQ(pixel(im, px, 120), wxColour(0, 100, 50)) << "cyan AND the column";
     EXPECT_EQ(pixel(im, px - 6, 150), *wxWHITE) << "gap between columns";
 }
+
+TEST(CtRasterAnd, FollowsTheTargetsDeviceOriginAndClipping)
+{
+    wxBitmap bmp(200, 200, 24);
+    {
+        wxMemoryDC dc(bmp);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetDeviceOrigin(30, 10);
+        dc.SetPen(wxPen(wxColour(192, 192, 192), 1));
+        dc.DrawLine(0, 40, 150, 40); // device row 50
+        dc.SetClippingRegion(0, 0, 100, 200); // device columns 30..129
+        CtRasterAnd pass(dc, wxRect(0, 0, 150, 100));
+        pass.dc().SetPen(*wxTRANSPARENT_PEN);
+        pass.dc().SetBrush(wxBrush(wxColour(0, 160, 0)));
+        pass.dc().DrawRectangle(20, 20, 130, 40); // device 50..179 x 30..69
+    }
+    const wxImage im = bmp.ConvertToImage();
+    EXPECT_EQ(pixel(im, 60, 40), wxColour(0, 160, 0));
+    EXPECT_EQ(pixel(im, 60, 50), wxColour(0, 128, 0)) << "grid under the fill at the same device row";
+    EXPECT_EQ(pixel(im, 60, 29), *wxWHITE) << "fill starts at device row 30";
+    EXPECT_EQ(pixel(im, 140, 40), *wxWHITE) << "clipped";
+    EXPECT_EQ(pixel(im, 140, 50), wxColour(192, 192, 192)) << "grid outside the clip untouched";
+}
