@@ -12,6 +12,7 @@ int main(int argc, char** argv)
 {
     setenv("TZ", "UTC", 1);
     tzset();
+    tvltest::ProcessHome home;
     ::testing::InitGoogleTest(&argc, argv);
     wxInitializer init;
     if (!init.IsOk())

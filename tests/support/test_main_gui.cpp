@@ -22,6 +22,7 @@ int main(int argc, char** argv)
 {
     setenv("TZ", "UTC", 1);
     tzset();
+    tvltest::ProcessHome home;
     ::testing::InitGoogleTest(&argc, argv);
     if (!wxEntryStart(argc, argv))
         return 2;

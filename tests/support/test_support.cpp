@@ -62,6 +62,30 @@ ScopedHome::~ScopedHome()
         unsetenv("XDG_CONFIG_HOME");
 }
 
+ProcessHome::ProcessHome()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "tvl-test-home-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        return;
+    dir = pattern;
+    // Font and shader caches stay where they were: building them again per process is slow.
+    if (!std::getenv("XDG_CACHE_HOME")) {
+        const char* h = std::getenv("HOME");
+        if (h)
+            setenv("XDG_CACHE_HOME", (std::filesystem::path(h) / ".cache").c_str(), 1);
+    }
+    setenv("HOME", dir.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir / ".config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dir / ".local" / "share").c_str(), 1);
+}
+
+ProcessHome::~ProcessHome()
+{
+    std::error_code ec;
+    if (!dir.empty())
+        std::filesystem::remove_all(dir, ec);
+}
+
 static void failOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                          const wxString& msg)
 {

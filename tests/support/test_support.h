@@ -42,6 +42,20 @@ private:
     bool hadXdg;
 };
 
+/// Gives the test process a home folder of its own for its lifetime (HOME, XDG_CONFIG_HOME,
+/// XDG_DATA_HOME), so no test reads or writes the user's real configuration or races another
+/// test process over one file; called by both test mains.
+class ProcessHome {
+public:
+    ProcessHome();
+    ~ProcessHome();
+    ProcessHome(const ProcessHome&) = delete;
+    ProcessHome& operator=(const ProcessHome&) = delete;
+
+private:
+    std::filesystem::path dir;
+};
+
 /// Installs the toolkit assert handler that fails the current test; called by both test mains.
 void installAssertHandler();
 
