@@ -1,0 +1,222 @@
+// Chart painting: a 1600 x 900 chart view with price, volume, three overlays and two indicator
+// zones over a history of the real history database, at 10,000 and at 1,000,000 bars, normal zoom.
+// Prints, for each size, the time to open the chart (load the bars, compute and cache the
+// indicators, lay out and paint the first picture) and the time of one more full layout and
+// paint into the off-screen bitmap; then the repaint ratio 1,000,000 / 10,000.
+// Targets: ratio below 1.3, a full repaint under 16 ms, opening the large chart under 1 s.
+// Needs a display (bench/run.sh starts Xvfb when there is none).
+#include "ct_basic_indicators.h"
+#include "ct_calculator.h"
+#include "ct_chart.h"
+#include "ct_chart_view.h"
+#include "ct_chartist.h"
+#include "ct_data_provider_repository.h"
+#include "ct_plugin_loader.h"
+#include "ct_talib_indicator.h"
+#include "ct_zone.h"
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 1600, kHeight = 900;
+constexpr int kRepaints = 30;
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+double msSince(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// A random walk with a slow wave, three bars a day from 1970-01-02 on: a million daily bars would
+// run past the years the calendar helpers date, and a date axis without labels paints less.
+CtPriceHistory* makeHistory(unsigned n)
+{
+    CtPriceHistory* h = new CtPriceHistory(Ct::eSpot, Ct::eDaily);
+    h->resize(n);
+    unsigned seed = 4711;
+    auto rnd = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return ((seed >> 8) & 0xFFFF) / 65535.0 - 0.5;
+    };
+    double c = 100.0;
+    for (unsigned i = 0; i < n; ++i) {
+        c = std::max(5.0, c + rnd() * 2.0 + 0.2 * std::sin(i * 0.01));
+        const double o = c + rnd();
+        h->timestamp()[i] = 86400000LL + int64(i) * 8 * 3600000LL;
+        h->open()[i] = o;
+        h->close()[i] = c;
+        h->high()[i] = std::max(o, c) + std::fabs(rnd());
+        h->low()[i] = std::min(o, c) - std::fabs(rnd());
+        h->volume()[i] = 100000 + 50000 * rnd();
+    }
+    return h;
+}
+
+CtObjectSmartPtr<CtSecurity> storeSecurity(const CtDataProvider* provider, const fs::path& file, unsigned bars,
+                                           CtObjectSmartPtr<CtDatabase>& db)
+{
+    int err = 0;
+    db = provider->openDatabase(wxString(file.string()), nullptr, &err);
+    if (!db || db->addCategory("US.NYSE.STOCK") != 0)
+        return {};
+    CtObjectSmartPtr<CtCategory> cat(db->getCategory("US.NYSE.STOCK"));
+    if (!cat || cat->addSecurity("BENCH", "Benchmark Corp") != 0)
+        return {};
+    CtObjectSmartPtr<CtSecurity> sec(cat->getSecurity("BENCH"));
+    CtObjectSmartPtr<CtPriceHistory> h(makeHistory(bars));
+    if (!sec || sec->storePriceHistory(h) != 0)
+        return {};
+    return sec;
+}
+
+CtIndicator* findPrototype(const Corv_vector<CtObjectSmartPtr<TaLibIndicator>>& all, const char* name)
+{
+    for (const auto& ind : all)
+        if (unsigned(ind->getName()) == unsigned(CtAtom(name)))
+            return ind.get();
+    return nullptr;
+}
+
+struct OpenChart {
+    wxFrame* frame = nullptr;
+    CtChartView* view = nullptr;
+    CtObjectSmartPtr<CtChartist> chartist;
+    double openMs = 0;
+    std::vector<double> repaints;
+};
+
+void openChart(OpenChart& c, CtSecurity* security, CtDatabase* db,
+               const Corv_vector<CtObjectSmartPtr<TaLibIndicator>>& protos)
+{
+    c.frame = new wxFrame(nullptr, wxID_ANY, "bench", wxPoint(0, 0));
+    c.frame->SetClientSize(kWidth, kHeight);
+    c.frame->Show();
+    wxYield();
+
+    const auto t0 = std::chrono::steady_clock::now();
+    c.chartist = new CtChartist(security, Ct::eDaily, nullptr, db);
+    CtChart* chart = c.chartist->getChart();
+    // A chart built before its price and volume come with it gets them here.
+    if (!chart->getMainZone()->findIndicator(0)) {
+        CtObjectSmartPtr<CtIndicator> price(new CtPrice);
+        chart->getMainZone()->addIndicator(price);
+    }
+    if (chart->getVolumeZone()->numIndicator() == 0) {
+        CtObjectSmartPtr<CtIndicator> volume(new CtVolume);
+        chart->getVolumeZone()->addIndicator(volume);
+    }
+    c.chartist->setPriceObjType(Ct::eCandle);
+    for (const char* name : {"SMA", "EMA", "BBANDS", "RSI", "MACD"})
+        if (CtIndicator* proto = findPrototype(protos, name))
+            c.chartist->addIndicator(proto);
+    c.view = new CtChartView(c.chartist);
+    c.view->createIn(c.frame);
+    c.view->SetSize(kWidth, kHeight);
+    c.view->refreshChart();
+    c.view->chartBitmap();
+    c.openMs = msSince(t0);
+}
+
+// One full layout and paint: every zone laid out again and the whole picture painted.
+void repaint(OpenChart& c)
+{
+    CtChart* chart = c.chartist->getChart();
+    const auto t1 = std::chrono::steady_clock::now();
+    for (unsigned z = 0; z < chart->numZones(); ++z)
+        chart->zoneAt(z)->setDirty();
+    c.view->refreshChart();
+    c.view->chartBitmap();
+    c.repaints.push_back(msSince(t1));
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+
+int main(int argc, char** argv)
+{
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "no display (run under xvfb-run)\n");
+        return 2;
+    }
+    wxTheApp->CallOnInit();
+    wxInitAllImageHandlers();
+    int rc = 0;
+    {
+        CtPluginLoader loader;
+        if (loader.loadPlugin(wxString(TVL_PLUGIN_DIR "/tvldb.tvlx")) != 0) {
+            std::fprintf(stderr, "cannot load tvldb.tvlx from %s\n", TVL_PLUGIN_DIR);
+            return 1;
+        }
+        const CtDataProvider* provider =
+            CtDataProviderRepository::instance()->getObj(CtAtom("com.Corvanta.Tavelor.tvldb"));
+        const fs::path dir = fs::temp_directory_path() / ("tvl-bench-paint-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        const Corv_vector<CtObjectSmartPtr<TaLibIndicator>> protos = createTaLibIndicators();
+
+        const unsigned sizes[2] = {10000, 1000000};
+        CtObjectSmartPtr<CtDatabase> dbs[2];
+        CtObjectSmartPtr<CtSecurity> secs[2];
+        OpenChart charts[2];
+        for (int k = 0; k < 2 && rc == 0; ++k) {
+            secs[k] = storeSecurity(provider, dir / ("paint" + std::to_string(sizes[k]) + ".tvldb"), sizes[k], dbs[k]);
+            if (!secs[k]) {
+                std::fprintf(stderr, "cannot store %u bars\n", sizes[k]);
+                rc = 1;
+            }
+        }
+        if (rc == 0) {
+            for (int k = 0; k < 2; ++k)
+                openChart(charts[k], secs[k], dbs[k], protos);
+            // Side by side, alternating, so that both sizes meet the same machine.
+            for (int i = 0; i < kRepaints; ++i)
+                for (OpenChart& c : charts)
+                    repaint(c);
+            for (int k = 0; k < 2; ++k) {
+                CtChart* chart = charts[k].chartist->getChart();
+                std::printf("%9u bars: open %8.1f ms, full layout + paint %6.2f ms (median of %d), %u bars "
+                            "visible (%d px), %u zones\n",
+                            sizes[k], charts[k].openMs, median(charts[k].repaints), kRepaints,
+                            chart->numVisibleBars(), chart->getCandleWidth(), chart->numZones());
+                const fs::path png = fs::temp_directory_path() / ("tvl-bench-paint-" + std::to_string(sizes[k]) + ".png");
+                charts[k].view->chartBitmap().SaveFile(wxString(png.string()), wxBITMAP_TYPE_PNG);
+            }
+            std::printf("repaint ratio 1,000,000 / 10,000 bars: %.2f (target below 1.3); repaint target 16 ms; "
+                        "open target 1000 ms\n",
+                        median(charts[1].repaints) / median(charts[0].repaints));
+            for (OpenChart& c : charts)
+                delete c.frame;
+            wxTheApp->ProcessPendingEvents();
+        }
+        fs::remove_all(dir);
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return rc;
+}
