@@ -12,13 +12,8 @@
 
 #include "ct_chart.h"
 
-#if __has_include("ct_chart_view.h") && __has_include("ct_chartist.h")
-#define TVL_HAVE_CHART_VIEW 1
 #include "ct_chart_view.h"
 #include "ct_chartist.h"
-#else
-#define TVL_HAVE_CHART_VIEW 0
-#endif
 
 namespace {
 
@@ -235,7 +230,6 @@ CtChart* CtChartZoomEvtHandler::activeChart() const
 
 void CtChartZoomEvtHandler::zoomActiveChart(unsigned code)
 {
-#if TVL_HAVE_CHART_VIEW
     WndChartFrame* frame = activeChartFrame(mainWindow);
     CtChartView* view = frame ? frame->getChartView() : nullptr;
     if (!view)
@@ -249,9 +243,6 @@ void CtChartZoomEvtHandler::zoomActiveChart(unsigned code)
         return;
     chart->setZoomWidth(code);
     view->refreshChart();
-#else
-    (void)code;
-#endif
 }
 
 void CtChartZoomEvtHandler::onZoomPreset(wxCommandEvent& event)
@@ -281,20 +272,12 @@ void CtChartZoomEvtHandler::onZoomIn(wxCommandEvent&)
 
 void CtChartZoomEvtHandler::onUpdateZoomOut(wxUpdateUIEvent& event)
 {
-#if TVL_HAVE_CHART_VIEW
     CtChart* chart = activeChart();
     event.Enable(chart && chart->canZoomOut());
-#else
-    event.Enable(false);
-#endif
 }
 
 void CtChartZoomEvtHandler::onUpdateZoomIn(wxUpdateUIEvent& event)
 {
-#if TVL_HAVE_CHART_VIEW
     CtChart* chart = activeChart();
     event.Enable(chart && chart->canZoomIn());
-#else
-    event.Enable(false);
-#endif
 }

@@ -7,16 +7,11 @@
 
 #include <wx/menu.h>
 
-#if __has_include("ct_chart_view.h") && __has_include("ct_chartist.h")
-#define TVL_HAVE_CHART_VIEW 1
 #include "ct_calculator.h"
 #include "ct_chart.h"
 #include "ct_chart_view.h"
 #include "ct_chartist.h"
 #include "ct_zone.h"
-#else
-#define TVL_HAVE_CHART_VIEW 0
-#endif
 
 wxIMPLEMENT_DYNAMIC_CLASS(WndChartFrame, wxMDIChildFrame);
 
@@ -68,64 +63,44 @@ WndChartFrame::~WndChartFrame()
 
 CtChartView* WndChartFrame::getChartView() const
 {
-#if TVL_HAVE_CHART_VIEW
     const wxWindowList& children = GetChildren();
     if (children.empty())
         return nullptr;
     return dynamic_cast<CtChartView*>(children.front());
-#else
-    return nullptr;
-#endif
 }
 
 CtChartist* WndChartFrame::getChartist() const
 {
-#if TVL_HAVE_CHART_VIEW
     CtChartView* view = getChartView();
     return view ? view->getChartist() : nullptr;
-#else
-    return nullptr;
-#endif
 }
 
 CtChart* WndChartFrame::getChart() const
 {
-#if TVL_HAVE_CHART_VIEW
     CtChartist* chartist = getChartist();
     return chartist ? chartist->getChart() : nullptr;
-#else
-    return nullptr;
-#endif
 }
 
 void WndChartFrame::refresh()
 {
-#if TVL_HAVE_CHART_VIEW
     if (CtChartView* view = getChartView())
         view->refreshChart();
-#endif
 }
 
 int WndChartFrame::currentPriceStyle() const
 {
-#if TVL_HAVE_CHART_VIEW
     if (CtChartist* chartist = getChartist())
         return int(chartist->getPriceObjType());
-#endif
     return 0;
 }
 
 void WndChartFrame::setPriceStyle(int type)
 {
-#if TVL_HAVE_CHART_VIEW
     CtChartist* chartist = getChartist();
     if (!chartist)
         return;
     chartist->setPriceObjType(Ct::CtPriceObjType(type));
     refresh();
-#else
-    (void)type;
-#endif
 }
 
 wxString WndChartFrame::priceStyleName(int type)
@@ -215,62 +190,42 @@ void WndChartFrame::onUpdateLine(wxUpdateUIEvent& event)
 
 void WndChartFrame::onLogScale(wxCommandEvent& event)
 {
-#if TVL_HAVE_CHART_VIEW
     CtChart* chart = getChart();
     if (!chart || !chart->getMainZone())
         return;
     chart->getMainZone()->setLogScale(event.IsChecked());
     refresh();
-#else
-    (void)event;
-#endif
 }
 
 void WndChartFrame::onUpdateLogScale(wxUpdateUIEvent& event)
 {
-#if TVL_HAVE_CHART_VIEW
     CtChart* chart = getChart();
     if (chart && chart->getMainZone())
         event.Check(chart->getMainZone()->getLogScale());
-#else
-    (void)event;
-#endif
 }
 
 void WndChartFrame::onVolumeBars(wxCommandEvent& event)
 {
-#if TVL_HAVE_CHART_VIEW
     CtChart* chart = getChart();
     if (!chart)
         return;
     chart->showVolumeZone(event.IsChecked());
     refresh();
-#else
-    (void)event;
-#endif
 }
 
 void WndChartFrame::onUpdateVolumeBars(wxUpdateUIEvent& event)
 {
-#if TVL_HAVE_CHART_VIEW
     if (CtChart* chart = getChart())
         event.Check(chart->isVolZoneVisible());
-#else
-    (void)event;
-#endif
 }
 
 void WndChartFrame::onPeriodicity(wxCommandEvent& event)
 {
-#if TVL_HAVE_CHART_VIEW
     CtChartist* chartist = getChartist();
     if (!chartist)
         return;
     chartist->setPeriod(periodOfCommand(event.GetId()));
     refresh();
-#else
-    (void)event;
-#endif
 }
 
 void WndChartFrame::onUpdatePeriodicity(wxUpdateUIEvent& event)
@@ -279,10 +234,8 @@ void WndChartFrame::onUpdatePeriodicity(wxUpdateUIEvent& event)
     if (id < ID_PERIOD_DAILY || id > ID_PERIOD_YEARLY)
         return;
     Ct::CtPeriod period = Ct::eDaily;
-#if TVL_HAVE_CHART_VIEW
     if (CtChart* chart = getChart(); chart && chart->getCalc())
         period = chart->getCalc()->currentTimeframe();
-#endif
     // This handler answers before the main window's whenever a chart frame is active, so it
     // also gives the enabled state the main window would.
     event.Enable(true);
@@ -304,7 +257,6 @@ void WndChartFrame::onSignalMarkers(wxCommandEvent&) {}
 
 void WndChartFrame::onCopyChart(wxCommandEvent&)
 {
-#if TVL_HAVE_CHART_VIEW
     CtChartView* view = getChartView();
     if (!view)
         return;
@@ -314,18 +266,15 @@ void WndChartFrame::onCopyChart(wxCommandEvent&)
     copy->createWindow();
     copy->setTitle(GetTitle());
     copy->refreshChart();
-#endif
 }
 
 void WndChartFrame::onShowTooltip(wxCommandEvent&)
 {
     showTooltip = !showTooltip;
     menuChart->Check(ID_SHOW_TOOLTIP, showTooltip);
-#if TVL_HAVE_CHART_VIEW
     if (!showTooltip)
         if (CtChartView* view = getChartView())
             view->UnsetToolTip();
-#endif
 }
 
 void WndChartFrame::onUpdateShowTooltip(wxUpdateUIEvent& event)
@@ -337,22 +286,16 @@ void WndChartFrame::onShowLegends(wxCommandEvent&)
 {
     showLegends = !showLegends;
     menuChart->Check(ID_SHOW_LEGENDS, showLegends);
-#if TVL_HAVE_CHART_VIEW
     if (CtChartist* chartist = getChartist()) {
         chartist->showLegend(showLegends);
         refresh();
     }
-#endif
 }
 
 void WndChartFrame::onUpdateShowLegends(wxUpdateUIEvent& event)
 {
-#if TVL_HAVE_CHART_VIEW
     if (CtChartist* chartist = getChartist())
         event.Check(chartist->showLegend());
-#else
-    (void)event;
-#endif
 }
 
 void WndChartFrame::onExportChart(wxCommandEvent&) {}

@@ -27,12 +27,7 @@
 #define TVL_HAVE_SYMBOL_SELECTOR 0
 #endif
 
-#if __has_include("ct_chart_view.h")
-#define TVL_HAVE_CHART_VIEW 1
 #include "ct_chart_view.h"
-#else
-#define TVL_HAVE_CHART_VIEW 0
-#endif
 
 namespace {
 
@@ -198,7 +193,7 @@ void WndTopFrame::onCloseFrame(wxCloseEvent& event)
 
 void WndTopFrame::onNewChart(wxCommandEvent&)
 {
-#if TVL_HAVE_SYMBOL_SELECTOR && TVL_HAVE_CHART_VIEW
+#if TVL_HAVE_SYMBOL_SELECTOR
     CtApplication* app = CtApplication::getApp();
     CtDatabase* db = app ? app->currentDatabase() : nullptr;
     CtSymbolSelectorDlg* selector = CtSymbolSelectorDlg::instance();

@@ -13,24 +13,23 @@
 #include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/button.h>
-#include <wx/dcscreen.h>
-#include <wx/dcmemory.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
-#if __has_include("ct_chart_view.h") && __has_include("ct_symbol_selector_dlg.h")
-#define TVL_E2E_CHARTS 1
 #include "ct_calculator.h"
 #include "ct_chart.h"
 #include "ct_chart_view.h"
 #include "ct_chartist.h"
+#if __has_include("ct_symbol_selector_dlg.h")
+#define TVL_E2E_SELECTOR 1
 #include "ct_symbol_selector_dlg.h"
 #else
-#define TVL_E2E_CHARTS 0
+#define TVL_E2E_SELECTOR 0
 #endif
 
 namespace {
@@ -107,15 +106,19 @@ bool pluginMapped(const char* name)
     return false;
 }
 
-wxBitmap screenshot(wxWindow* window)
+// Saves what the X server shows of the window. GTK 3 paints on its frame clock, so the program
+// gets real time first; the screen is read by ImageMagick, as the toolkit's screen surface
+// keeps returning the first picture it read under Xvfb.
+bool saveScreenshot(wxWindow* window, const wxString& file)
 {
+    for (int i = 0; i < 40; ++i) {
+        wxMilliSleep(10);
+        settle(1);
+    }
     const wxRect r = window->GetScreenRect();
-    wxBitmap shot(r.width, r.height);
-    wxMemoryDC mem(shot);
-    wxScreenDC screen;
-    mem.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
-    mem.SelectObject(wxNullBitmap);
-    return shot;
+    const wxString cmd = wxString::Format("import -window root -crop %dx%d+%d+%d +repage '%s'", r.width, r.height,
+                                          r.x, r.y, file);
+    return std::system(cmd.utf8_str()) == 0 && wxFileExists(file);
 }
 
 CtPriceHistory* dailyBars(unsigned n, double base)
@@ -167,17 +170,22 @@ TEST(Program, FirstStartChartsAndShutdown)
 
         auto* frame = dynamic_cast<WndTopFrame*>(app->topFrame());
         ASSERT_NE(frame, nullptr);
+        // Large enough to show two zones and their axes (no window manager maximises here).
+        frame->SetSize(1280, 860);
+        settle();
+        const wxString shots = TVL_BINARY_DIR "/screenshots";
+        wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         wxMenuBar* bar = frame->GetMenuBar();
         using V = std::vector<wxString>;
         EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Data", "&Tools", "&Help"}));
 
         // Securities stored through the plug-in's database.
+        const char* tickers[][2] = {{"IBM", "International Business Machines"}, {"KO", "Coca-Cola"}};
         {
         CtDatabase* db = app->currentDatabase();
         ASSERT_EQ(db->addCategory("US.NYSE.STOCK"), 0);
         CtObjectSmartPtr<CtCategory> category(db->getCategory("US.NYSE.STOCK"));
         ASSERT_TRUE(category);
-        const char* tickers[][2] = {{"IBM", "International Business Machines"}, {"KO", "Coca-Cola"}};
         for (auto& t : tickers) {
             ASSERT_EQ(category->addSecurity(t[0], t[1]), 0);
             CtObjectSmartPtr<CtSecurity> security(category->getSecurity(t[0]));
@@ -187,9 +195,9 @@ TEST(Program, FirstStartChartsAndShutdown)
         }
         }
 
-#if TVL_E2E_CHARTS
         // New Chart: the symbol selector, then a chart frame with candles and volume.
-        auto chooseRow = [&](long row) {
+        auto newChart = [&](long row) {
+#if TVL_E2E_SELECTOR
             driver.expect([&, row](wxDialog& dlg) {
                 auto* selector = dynamic_cast<CtSymbolSelectorDlg*>(&dlg);
                 if (!selector)
@@ -198,9 +206,17 @@ TEST(Program, FirstStartChartsAndShutdown)
                 press(dlg, wxID_OK);
                 return true;
             });
+            command(frame, wxID_NEW);
+#else
+            CtObjectSmartPtr<CtCategory> cat(app->currentDatabase()->getCategory("US.NYSE.STOCK"));
+            CtObjectSmartPtr<CtSecurity> security(cat->getSecurity(tickers[row][0]));
+            CtChartView::createChartView(security.get(), Ct::eDaily, Ct::eCandle, nullptr);
+            settle();
+#endif
         };
-        chooseRow(0);
-        command(frame, wxID_NEW);
+        newChart(0);
+        settle(20);
+        EXPECT_TRUE(saveScreenshot(frame, shots + "/main_window_one_chart.png"));
         WndChartFrame* first = activeChartFrame(frame);
         ASSERT_NE(first, nullptr);
         CtChart* chart = first->getChart();
@@ -223,27 +239,23 @@ TEST(Program, FirstStartChartsAndShutdown)
         command(frame, ID_ZOOM_NORMAL);
 
         // A second chart takes the one "&Chart" menu.
-        chooseRow(1);
-        command(frame, wxID_NEW);
+        newChart(1);
         WndChartFrame* second = activeChartFrame(frame);
         ASSERT_NE(second, nullptr);
         EXPECT_NE(second, first);
         EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Chart", "&Data", "&Tools", "&Help"}));
         EXPECT_EQ(bar->GetMenu(1), second->chartMenu());
         settle(20);
-        const wxString shots = TVL_BINARY_DIR "/screenshots";
-        wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        screenshot(frame).SaveFile(shots + "/main_window_second_chart.png", wxBITMAP_TYPE_PNG);
+        EXPECT_TRUE(saveScreenshot(frame, shots + "/main_window_two_charts_second.png"));
         first->Activate();
         settle(20);
         EXPECT_EQ(bar->GetMenu(1), first->chartMenu());
-        screenshot(frame).SaveFile(shots + "/main_window_first_chart.png", wxBITMAP_TYPE_PNG);
+        EXPECT_TRUE(saveScreenshot(frame, shots + "/main_window_two_charts_first.png"));
 
         command(frame, wxID_CLOSE);
         command(frame, wxID_CLOSE);
         EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Data", "&Tools", "&Help"}));
         EXPECT_EQ(activeChartFrame(frame), nullptr);
-#endif
 
         // Closing writes the geometry; the exit step the preferences; shutdown unloads.
         showTooltip = false;
