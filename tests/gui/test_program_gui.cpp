@@ -128,8 +128,8 @@ CtPriceHistory* dailyBars(unsigned n, double base)
     for (unsigned i = 0; i < n; ++i) {
         h->timestamp()[i] = 86400000LL * (17000 + i);
         const double mid = base + 10 * std::sin(i / 9.0) + i * 0.05;
-        h->open()[i] = mid - ((i % 3) - 1) * 0.8;
-        h->close()[i] = mid + ((i % 3) - 1) * 0.8;
+        h->open()[i] = mid - (int(i % 3) - 1) * 0.8;
+        h->close()[i] = mid + (int(i % 3) - 1) * 0.8;
         h->high()[i] = std::max(h->open()[i], h->close()[i]) + 1.2;
         h->low()[i] = std::min(h->open()[i], h->close()[i]) - 1.1;
         h->volume()[i] = 100000 + (i * 7919) % 50000;
