@@ -2,6 +2,8 @@
 
 #include "ct_color_scheme.h"
 #include "ct_histogram.h"
+#include "ct_marks.h"
+#include "ct_mountain.h"
 #include "ct_raster_and.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,11 @@ using namespace tvltest;
 namespace {
 
 struct Fed : CtHistogram {
+    using CtDrawable::setDataSeries;
+};
+
+template <class Base>
+struct FedKind : Base {
     using CtDrawable::setDataSeries;
 };
 
@@ -96,4 +103,39 @@ TEST(CtRasterAnd, FollowsTheTargetsDeviceOriginAndClipping)
     EXPECT_EQ(pixel(im, 60, 29), *wxWHITE) << "fill starts at device row 30";
     EXPECT_EQ(pixel(im, 140, 40), *wxWHITE) << "clipped";
     EXPECT_EQ(pixel(im, 140, 50), wxColour(192, 192, 192)) << "grid outside the clip untouched";
+}
+
+TEST(CtRasterAnd, MountainAndMarksKeepAGridLineVisible)
+{
+    OwnedSeries data(0, std::vector<double>(12, 4.0));
+    const CtScale x = barScale(12, 12), y = valueScale(0, 5, 200, 0);
+    const int gridRow = valueToPixel(y, 2);
+    FedKind<CtMountain> mountain;
+    mountain.setDataSeries(CtAtom("CLIFF"), data.series);
+    mountain.setSeries(CtAtom("BASE"), CtSeriesId(eConstant, nullptr, -1, 0.0));
+    mountain.setColorScheme(new CtUniColorScheme(wxColour(0, 160, 0)));
+    FedKind<CtMarks> marks;
+    OwnedSeries level(0, std::vector<double>(12, 2.0));
+    marks.setDataSeries(CtAtom("DATA"), level.series);
+    marks.setColorScheme(new CtUniColorScheme(wxColour(250, 10, 250)));
+
+    wxBitmap bmp(200, 210, 24);
+    {
+        wxMemoryDC dc(bmp);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetPen(wxPen(wxColour(192, 192, 192), 1));
+        dc.DrawLine(0, gridRow, 200, gridRow);
+        dc.DrawLine(0, 20, 200, 20); // above the mountain
+        ASSERT_EQ(mountain.display(dc, 0, 11, x, y), eNoError);
+        ASSERT_EQ(marks.display(dc, 0, 11, x, y), eNoError);
+    }
+    const wxImage im = bmp.ConvertToImage();
+    const wxColour fill(13, 165, 13); // (0, 160, 0) lightened
+    const int between = (valueToPixel(x, 3) + valueToPixel(x, 4)) / 2;
+    EXPECT_EQ(pixel(im, between, gridRow + 10), fill);
+    EXPECT_EQ(pixel(im, between, gridRow), wxColour(13 & 192, 165 & 192, 13 & 192)) << "grid through the mountain";
+    EXPECT_EQ(pixel(im, between, 20), wxColour(192, 192, 192)) << "grid above the mountain untouched";
+    const int mx = valueToPixel(x, 5);
+    EXPECT_EQ(pixel(im, mx + 3, gridRow + 3), wxColour(250 & 13, 10 & 165, 250 & 13)) << "a mark over the fill";
 }
