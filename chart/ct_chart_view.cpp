@@ -459,9 +459,9 @@ void CtChartView::onWheel(wxMouseEvent& event)
 
 void CtChartView::setTooltipShown(const wxString& text)
 {
-    if (text == shownTooltip)
+    // Compared with what the window holds: the frame's tooltip switch takes it away directly.
+    if (text == GetToolTipText())
         return;
-    shownTooltip = text;
     if (text.empty())
         UnsetToolTip();
     else

@@ -148,7 +148,6 @@ private:
     wxString tooltipText;
     int tooltipBar = -1;
     int tooltipZone = -1;
-    wxString shownTooltip;
     wxScrollBar* hBar = nullptr;
     wxScrollBar* vBar = nullptr;
     CtScrollState hState, vState;

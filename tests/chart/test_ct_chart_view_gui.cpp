@@ -398,6 +398,17 @@ TEST_F(ChartViewTest, TooltipShowsTheBarUnderTheMouse)
     mouse(wxEVT_MOTION, p.x, p.y);
     ASSERT_TRUE(view->GetToolTip());
     EXPECT_EQ(view->GetToolTip()->GetTip(), text);
+    // Switched off and on again by the frame, the same bar shows its tooltip again.
+    view->UnsetToolTip();
+    mouse(wxEVT_MOTION, p.x + 1, p.y);
+    ASSERT_TRUE(view->GetToolTip());
+    EXPECT_EQ(view->GetToolTip()->GetTip(), text);
+    // Off, the mouse leaves the tooltip alone.
+    showTooltip = false;
+    view->UnsetToolTip();
+    mouse(wxEVT_MOTION, p.x, p.y);
+    EXPECT_FALSE(view->GetToolTip());
+    showTooltip = true;
 
     // The date axis belongs to the chart: with the main zone gone the volume zone still has tooltips.
     ASSERT_EQ(chart()->deleteZone(0), 0);
