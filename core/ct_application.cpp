@@ -8,6 +8,7 @@
 #include "ct_data_selector_dlg.h"
 #include "ct_drawable.h"
 #include "ct_errors.h"
+#include "ct_help.h"
 #include "ct_main_window.h"
 #include "ct_preferences.h"
 #include "ct_talib_indicator.h"
@@ -155,6 +156,8 @@ void CtApplication::CleanUp()
     if (socketsInitialized && wxSocketBase::IsInitialized())
         wxSocketBase::Shutdown();
     socketsInitialized = false;
+    // The help controllers are function statics; freed here, they go before the toolkit does.
+    CtUtils::closeHelp();
     wxApp::CleanUp();
 }
 

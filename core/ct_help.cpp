@@ -5,8 +5,14 @@
 
 #include <wx/app.h>
 #include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_zip.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
 #include <wx/log.h>
+#include <wx/sysopt.h>
 
 #include <memory>
 
@@ -44,6 +50,15 @@ bool ensureReady(HelpBook& book)
     path.SetFullName(book.file);
     if (!path.FileExists())
         return false;
+    // The books are zip files, read through the toolkit's virtual file system. The desktop's
+    // type database may call .htm pages XHTML, which the viewer shows as plain text; the
+    // file system's own table types them as HTML.
+    static bool fileSystemReady = false;
+    if (!fileSystemReady) {
+        wxFileSystem::AddHandler(new wxZipFSHandler);
+        wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
+        fileSystemReady = true;
+    }
     if (!book.controller)
         book.controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
     // A damaged book is as quiet as a missing one.
@@ -76,10 +91,19 @@ void show(HelpBook& book, const wxString* section)
     if (!ensureReady(book))
         return;
     TopWindowAside aside;
-    if (section)
-        book.controller->Display(*section);
-    else
+    if (!section) {
         book.controller->DisplayContents();
+        return;
+    }
+    // The toolkit finds the page of a section but drops its anchor: the page is shown first
+    // and then scrolled to the anchor.
+    const wxString page = section->BeforeFirst('#');
+    const wxString anchor = section->AfterFirst('#');
+    if (!book.controller->Display(page) || anchor.empty())
+        return;
+    wxHtmlHelpWindow* window = book.controller->GetHelpWindow();
+    if (window && window->GetHtmlWindow())
+        window->GetHtmlWindow()->LoadPage("#" + anchor);
 }
 
 } // namespace
@@ -124,8 +148,15 @@ wxString helpFolder()
 
 void setHelpFolder(const wxString& folder)
 {
+    closeHelp();
     folderOverride() = folder;
+}
+
+void closeHelp()
+{
     for (HelpBook* book : {&manual(), &indicatorReference()}) {
+        if (book->controller && book->controller->GetFrame())
+            book->controller->GetFrame()->Destroy();
         book->controller.reset();
         book->ready = false;
     }

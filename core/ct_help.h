@@ -24,6 +24,9 @@ CT_API wxString indicatorHelpSection(const CtIndicator& indicator);
 CT_API wxString helpFolder();
 /// Reads the books from another folder from now on (empty: the default); forgets opened books.
 CT_API void setHelpFolder(const wxString& folder);
+/// Closes the viewers and frees both controllers while the toolkit still runs (application
+/// clean-up); a later call of showHelp opens the books again.
+CT_API void closeHelp();
 /// The manual's controller once its book is open, else null (tests look at what it shows).
 CT_API wxHtmlHelpController* manualController();
 /// The indicator reference's controller once its book is open, else null.
