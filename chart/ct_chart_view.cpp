@@ -332,6 +332,9 @@ void CtChartView::paintBitmap()
     const wxColour bg = chartBackground(getChart());
     dc.SetBackground(wxBrush(bg));
     dc.Clear();
+    // A copy of this view shares the chart and may have laid it out for its own width since.
+    if (CtChart* chart = getChart())
+        chart->setChartWidth(area.x);
     if (chartist)
         chartist->display(dc);
     dc.SelectObject(wxNullBitmap);

@@ -496,3 +496,30 @@ TEST_F(ChartViewTest, ContextMenuCommandsChangeTheChart)
     EXPECT_LE(chart()->getVolumeZone()->numIndicator(), 1u);
     snapshot("chart_view_after_menu");
 }
+
+TEST_F(ChartViewTest, ACopySharesTheChartAndEachPaintsAtItsOwnWidth)
+{
+    open(1000, 600);
+    wxFrame* other = new wxFrame(nullptr, wxID_ANY, "copy", wxPoint(50, 50));
+    other->SetClientSize(640, 600);
+    other->Show();
+    CtObjectSmartPtr<CtChartView> copy(view->clone());
+    EXPECT_EQ(copy->getChartist(), view->getChartist());
+    ASSERT_TRUE(copy->createIn(other));
+    copy->SetSize(other->GetClientSize());
+    copy->refreshChart();
+    settle();
+
+    const int wide = view->chartAreaSize().x, narrow = copy->chartAreaSize().x;
+    ASSERT_NE(wide, narrow);
+    copy->refreshChart();
+    view->refreshChart(); // the shared chart is now laid out for the wide view
+    EXPECT_EQ(copy->chartBitmap().GetWidth(), narrow);
+    EXPECT_EQ(chart()->getChartWidth(), narrow);
+    CtZone* main = chart()->getMainZone();
+    EXPECT_EQ(main->getOrigin().x + main->getWidth() + chart()->rightMargin(), narrow);
+    EXPECT_EQ(view->chartBitmap().GetWidth(), wide);
+    EXPECT_EQ(main->getOrigin().x + main->getWidth() + chart()->rightMargin(), wide);
+    copy.reset();
+    delete other;
+}
