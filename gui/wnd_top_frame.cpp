@@ -3,6 +3,7 @@
 #include "ct_application.h"
 #include "ct_command_ids.h"
 #include "ct_data_interfaces.h"
+#include "ct_database_info_dlg.h"
 #include "ct_data_selector_dlg.h"
 #include "ct_help.h"
 #include "ct_message_box.h"
@@ -258,7 +259,11 @@ void WndTopFrame::onUpdateQuoteEditor(wxUpdateUIEvent& event)
     event.Enable(false);
 }
 
-void WndTopFrame::onDatabaseInfo(wxCommandEvent&) {}
+void WndTopFrame::onDatabaseInfo(wxCommandEvent&)
+{
+    CtDatabaseInfoDlg dlg(this);
+    dlg.ShowModal();
+}
 
 void WndTopFrame::onChangeDatabase(wxCommandEvent&)
 {

@@ -1,0 +1,31 @@
+#include "ct_database_info_dlg.h"
+
+#include "ct_application.h"
+#include "ct_data_interfaces.h"
+#include "ct_data_provider_repository.h"
+#include "ct_object.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+
+CtDatabaseInfoDlg::CtDatabaseInfoDlg(wxWindow* parent)
+    : FBDatabaseInfoDlg(parent, wxID_ANY, _("Database Info"))
+{
+    // Never smaller than the controls need with the toolkit's fonts.
+    const wxSize fit = GetSizer()->ComputeFittingWindowSize(this);
+    SetSize(wxSize(std::max(579, fit.GetWidth()), std::max(154, fit.GetHeight())));
+    SetMinSize(fit);
+    Centre(wxBOTH);
+
+    CtApplication* app = CtApplication::getApp();
+    CtObjectSmartPtr<CtDatabase> db(app ? app->currentDatabase() : nullptr);
+    if (!db)
+        return;
+    const CtAtom id = db->getProviderId();
+    const CtDataProvider* provider = unsigned(id) != 0 ? CtDataProviderRepository::instance()->getObj(id) : nullptr;
+    // A database whose provider is gone still shows where it lives.
+    m_textFormat->ChangeValue(provider ? provider->getName() : wxString());
+    const wchar_t* location = db->getLocation();
+    m_textLocation->ChangeValue(location ? wxString(location) : wxString());
+}
