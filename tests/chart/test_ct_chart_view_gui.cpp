@@ -295,6 +295,13 @@ TEST_F(ChartViewTest, ScrollingMovesTheBarsByWholeBars)
     // Vertical: the window is shorter than the chart, the picture moves up.
     resize(1000, 250);
     ASSERT_GT(view->vertScroll().range, view->vertScroll().thumb);
+    // The wheel scrolls vertically, as the toolkit's scrolled windows do.
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = -120;
+    wheel.m_wheelDelta = 120;
+    wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+    view->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_GT(view->vertScroll().pos, 0);
     view->scrollToVert(100000);
     EXPECT_EQ(view->vertScroll().pos, view->vertScroll().maxPos());
     snapshot("chart_view_scrolled_down");
