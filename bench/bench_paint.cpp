@@ -5,7 +5,6 @@
 // paint into the off-screen bitmap; then the repaint ratio 1,000,000 / 10,000.
 // Targets: ratio below 1.3, a full repaint under 16 ms, opening the large chart under 1 s.
 // Needs a display (bench/run.sh starts Xvfb when there is none).
-#include "ct_basic_indicators.h"
 #include "ct_calculator.h"
 #include "ct_chart.h"
 #include "ct_chart_view.h"
@@ -116,15 +115,6 @@ void openChart(OpenChart& c, CtSecurity* security, CtDatabase* db,
     const auto t0 = std::chrono::steady_clock::now();
     c.chartist = new CtChartist(security, Ct::eDaily, nullptr, db);
     CtChart* chart = c.chartist->getChart();
-    // A chart built before its price and volume come with it gets them here.
-    if (!chart->getMainZone()->findIndicator(0)) {
-        CtObjectSmartPtr<CtIndicator> price(new CtPrice);
-        chart->getMainZone()->addIndicator(price);
-    }
-    if (chart->getVolumeZone()->numIndicator() == 0) {
-        CtObjectSmartPtr<CtIndicator> volume(new CtVolume);
-        chart->getVolumeZone()->addIndicator(volume);
-    }
     c.chartist->setPriceObjType(Ct::eCandle);
     for (const char* name : {"SMA", "EMA", "BBANDS", "RSI", "MACD"})
         if (CtIndicator* proto = findPrototype(protos, name))

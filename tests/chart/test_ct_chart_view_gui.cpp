@@ -2,7 +2,6 @@
 // real history database (the plug-in loaded through the loader, the file in a temp folder).
 #include "chart_fakes.h"
 #include "ct_application.h"
-#include "ct_basic_indicators.h"
 #include "ct_calculator.h"
 #include "ct_chart.h"
 #include "ct_chart_view.h"
@@ -113,7 +112,6 @@ protected:
     {
         view = CtChartView::createChartView(security.get(), Ct::eDaily, Ct::eCandle, nullptr);
         ASSERT_TRUE(view);
-        ensurePrice();
         resize(width, height);
     }
     /// Gives the main window room for a chart area of about that size.
@@ -126,28 +124,6 @@ protected:
         const wxSize outer = mainWindow->GetClientSize();
         mainWindow->SetClientSize(outer.x + width - area.x, outer.y + height - area.y);
         settle();
-    }
-    /// A chart built before its price and volume come with it gets them here.
-    void ensurePrice()
-    {
-        CtZone* main = chart()->getMainZone();
-        CtZone* volume = chart()->getVolumeZone();
-        bool added = false;
-        if (main && !main->findIndicator(0)) {
-            CtObjectSmartPtr<CtIndicator> price(new CtPrice);
-            main->addIndicator(price);
-            added = true;
-        }
-        if (volume && volume->numIndicator() == 0) {
-            CtObjectSmartPtr<CtIndicator> vol(new CtVolume);
-            volume->addIndicator(vol);
-            volume->setTitle(vol->getLabel().wc_str());
-            added = true;
-        }
-        if (added) {
-            chartist()->setPriceObjType(Ct::eCandle);
-            view->refreshChart();
-        }
     }
     void settle()
     {
