@@ -9,7 +9,7 @@ FBDatabaseInfoDlg::FBDatabaseInfoDlg(wxWindow* parent, wxWindowID id, const wxSt
     wxBoxSizer* bSizerMain = new wxBoxSizer(wxVERTICAL);
 
     m_staticTextIntro = new wxStaticText(this, wxID_ANY, "Information about database in use.");
-    bSizerMain->Add(m_staticTextIntro, 0, wxALL, 5);
+    bSizerMain->Add(m_staticTextIntro, 0, wxALL, 10);
 
     wxFlexGridSizer* fgSizer = new wxFlexGridSizer(2, 2, 0, 0);
     fgSizer->AddGrowableCol(1);
@@ -34,6 +34,8 @@ FBDatabaseInfoDlg::FBDatabaseInfoDlg(wxWindow* parent, wxWindowID id, const wxSt
     m_sdbSizer->AddButton(m_sdbSizerHelp);
     m_sdbSizer->Realize();
     bSizerMain->Add(m_sdbSizer, 0, wxEXPAND | wxALL, 5);
+    m_sdbSizerOK->SetDefault();
+    m_sdbSizerOK->SetFocus();
 
     SetSizer(bSizerMain);
     Layout();
