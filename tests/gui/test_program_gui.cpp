@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/artprov.h>
+#include <wx/aui/auibar.h>
 #include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
 
@@ -48,11 +51,8 @@ void settle(int rounds = 8)
 class DialogDriver : public wxTimer {
 public:
     using Step = std::function<bool(wxDialog&)>;
-    void expect(Step step)
-    {
-        pending = std::move(step);
-        Start(20);
-    }
+    DialogDriver() { Start(20); }
+    void expect(Step step) { pending = std::move(step); }
     void Notify() override
     {
         if (!pending)
@@ -61,7 +61,6 @@ public:
             auto* dlg = dynamic_cast<wxDialog*>(w);
             if (dlg && dlg->IsModal() && dlg->IsShown() && pending(*dlg)) {
                 pending = nullptr;
-                Stop();
                 return;
             }
         }
@@ -80,12 +79,53 @@ void press(wxDialog& dlg, int id)
     button->GetEventHandler()->ProcessEvent(click);
 }
 
-void command(wxFrame* frame, int id)
+template <class T>
+T* findChild(wxWindow* window)
+{
+    if (auto* found = dynamic_cast<T*>(window))
+        return found;
+    for (wxWindow* child : window->GetChildren())
+        if (T* found = findChild<T>(child))
+            return found;
+    return nullptr;
+}
+
+// A menu command; a check item's command carries the item's new state, as the toolkit's does.
+void command(wxFrame* frame, int id, int checked = -1)
 {
     wxCommandEvent event(wxEVT_MENU, id);
+    if (checked >= 0)
+        event.SetInt(checked);
     event.SetEventObject(frame);
     frame->GetEventHandler()->ProcessEvent(event);
     settle();
+}
+
+// The enabled and checked state that the update handlers give an id, asked where the toolkit
+// asks: the toolbar that holds the tool, or the frame.
+struct UiState {
+    bool enabled = true;
+    bool checked = false;
+};
+
+UiState updateState(wxEvtHandler* target, int id)
+{
+    wxUpdateUIEvent event(id);
+    event.SetEventObject(target);
+    target->ProcessEvent(event);
+    UiState s;
+    s.enabled = !event.GetSetEnabled() || event.GetEnabled();
+    s.checked = event.GetSetChecked() && event.GetChecked();
+    return s;
+}
+
+wxAuiToolBar* toolbarOf(WndTopFrame* frame, int id)
+{
+    wxAuiPaneInfoArray& panes = frame->getAuiManager().GetAllPanes();
+    for (std::size_t i = 0; i < panes.size(); ++i)
+        if (auto* bar = dynamic_cast<wxAuiToolBar*>(panes[i].window); bar && bar->FindTool(id))
+            return bar;
+    return nullptr;
 }
 
 std::vector<wxString> menuTitles(wxMenuBar* bar)
@@ -144,11 +184,11 @@ TEST(Program, FirstStartChartsAndShutdown)
     std::string configText;
     {
         tvltest::ScopedCtApp app;
-        // Message boxes would wait for a user; none is expected, so any one fails the test.
+        // Message boxes would wait for a user: the hook answers them and keeps their texts.
         std::vector<wxString> boxes;
-        setMessageBoxHook([&](const wxString& text, const wxString&, long) {
+        setMessageBoxHook([&](const wxString& text, const wxString&, long style) {
             boxes.push_back(text);
-            return wxOK;
+            return (style & wxYES_NO) ? wxYES : wxOK;
         });
 
         // First start: the data selector comes up with the default location; OK creates it.
@@ -199,10 +239,17 @@ TEST(Program, FirstStartChartsAndShutdown)
         auto newChart = [&](long row) {
 #if TVL_E2E_SELECTOR
             driver.expect([&, row](wxDialog& dlg) {
-                auto* selector = dynamic_cast<CtSymbolSelectorDlg*>(&dlg);
-                if (!selector)
+                if (!dynamic_cast<CtSymbolSelectorDlg*>(&dlg))
                     return false;
-                selector->selectRow(row);
+                // As a user does it: select the row of the list, then OK.
+                wxListCtrl* list = findChild<wxListCtrl>(&dlg);
+                EXPECT_NE(list, nullptr);
+                if (!list)
+                    return false;
+                long item = list->FindItem(-1, tickers[row][0]);
+                EXPECT_GE(item, 0);
+                list->SetItemState(item, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                   wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
                 press(dlg, wxID_OK);
                 return true;
             });
@@ -226,14 +273,30 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_EQ(chart->getCalc()->currentTimeframe(), Ct::eDaily);
         EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Chart", "&Data", "&Tools", "&Help"}));
 
-        // Style, period and zoom commands change the active chart.
+        // Style, period and zoom commands change the active chart; the toolbar follows.
+        wxAuiToolBar* options = toolbarOf(frame, ID_CHART_BAR);
+        wxAuiToolBar* zoom = toolbarOf(frame, ID_ZOOM_IN);
+        ASSERT_TRUE(options && zoom);
+        EXPECT_TRUE(updateState(options, ID_CHART_CANDLE).checked);
         command(frame, ID_CHART_BAR);
         EXPECT_EQ(first->getChartist()->getPriceObjType(), Ct::eBar);
+        EXPECT_TRUE(updateState(options, ID_CHART_BAR).checked);
+        EXPECT_FALSE(updateState(options, ID_CHART_CANDLE).checked);
+        command(frame, ID_VOLUME_BARS, 0);
+        EXPECT_FALSE(first->getChart()->isVolZoneVisible());
+        EXPECT_FALSE(updateState(options, ID_VOLUME_BARS).checked);
+        command(frame, ID_VOLUME_BARS, 1);
+        EXPECT_TRUE(first->getChart()->isVolZoneVisible());
         command(frame, ID_PERIOD_WEEKLY);
         EXPECT_EQ(first->getChart()->getCalc()->currentTimeframe(), Ct::eWeekly);
         const int width = first->getChart()->getCandleWidth();
         command(frame, ID_ZOOM_MAX_IN);
         EXPECT_GT(first->getChart()->getCandleWidth(), width);
+        EXPECT_TRUE(updateState(zoom, ID_ZOOM_OUT).enabled);
+        command(frame, ID_ZOOM_MAX_OUT);
+        EXPECT_EQ(first->getChart()->getCandleWidth(), 1);
+        EXPECT_FALSE(updateState(zoom, ID_ZOOM_OUT).enabled);
+        EXPECT_TRUE(updateState(zoom, ID_ZOOM_IN).enabled);
         command(frame, ID_PERIOD_DAILY);
         command(frame, ID_CHART_CANDLE);
         command(frame, ID_ZOOM_NORMAL);
@@ -252,10 +315,62 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_EQ(bar->GetMenu(1), first->chartMenu());
         EXPECT_TRUE(saveScreenshot(frame, shots + "/main_window_two_charts_first.png"));
 
+        // The periodicity tools follow the chart that is active.
+        command(frame, ID_PERIOD_MONTHLY);
+        wxAuiToolBar* periods = toolbarOf(frame, ID_PERIOD_DAILY);
+        ASSERT_NE(periods, nullptr);
+        EXPECT_TRUE(updateState(periods, ID_PERIOD_MONTHLY).checked);
+        second->Activate();
+        settle();
+        EXPECT_TRUE(updateState(periods, ID_PERIOD_DAILY).checked);
+        EXPECT_FALSE(updateState(periods, ID_PERIOD_MONTHLY).checked);
+
         command(frame, wxID_CLOSE);
         command(frame, wxID_CLOSE);
         EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Data", "&Tools", "&Help"}));
         EXPECT_EQ(activeChartFrame(frame), nullptr);
+        EXPECT_FALSE(updateState(periods, ID_PERIOD_DAILY).enabled);
+
+        // No default template: the item explains and stays unchecked.
+        command(frame, frame->GetMenuBar()->FindMenuItem("&Tavelor", "&Use Default Template"));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].StartsWith("There is no default Template defined."));
+        EXPECT_FALSE(updateState(frame, frame->GetMenuBar()->FindMenuItem("&Tavelor", "&Use Default Template")).checked);
+
+        // Change Database with a chart open: asked first, then every chart closes before the
+        // new database becomes current.
+        newChart(0);
+        ASSERT_NE(activeChartFrame(frame), nullptr);
+        CtDatabase* oldDb = app->currentDatabase();
+        CtObjectSmartPtr<CtDatabase> keepOld(oldDb);
+        bool selectorShown = false;
+        const wxString otherDb = app.folder().file("other.tvldb");
+        driver.expect([&](wxDialog& dlg) {
+            if (!dynamic_cast<CtDataSelectorDlg*>(&dlg))
+                return false;
+            selectorShown = true;
+            // The charts are still open while the user chooses.
+            EXPECT_EQ(frame->childFrames().size(), 1u);
+            auto* text = findChild<wxTextCtrl>(&dlg);
+            EXPECT_NE(text, nullptr);
+            if (text)
+                text->SetValue(otherDb);
+            dlg.TransferDataFromWindow();
+            press(dlg, wxID_OK);
+            return true;
+        });
+        command(frame, ID_CHANGE_DATABASE);
+        EXPECT_TRUE(selectorShown);
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1], "This will close all open views.\nDo you want to continue?");
+        EXPECT_TRUE(frame->childFrames().empty());
+        ASSERT_NE(app->currentDatabase(), nullptr);
+        EXPECT_NE(app->currentDatabase(), oldDb);
+        EXPECT_EQ(wxString(app->currentDatabase()->getLocation()), otherDb);
+        // Only this test still holds the old database: no chart kept it.
+        EXPECT_EQ(keepOld->numRefs(), 1);
+        keepOld.reset();
+        EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Data", "&Tools", "&Help"}));
 
         // Closing writes the geometry; the exit step the preferences; shutdown unloads.
         showTooltip = false;
@@ -267,13 +382,13 @@ TEST(Program, FirstStartChartsAndShutdown)
         app->shutDown();
         EXPECT_FALSE(pluginMapped("tvldb.tvlx"));
         EXPECT_FALSE(pluginMapped("msformat.tvlx"));
-        EXPECT_TRUE(boxes.empty()) << boxes.front();
+        EXPECT_EQ(boxes.size(), 2u);
         setMessageBoxHook(nullptr);
 
         wxConfigEx store("Tavelor Evra 2010", "Corvanta");
-        EXPECT_TRUE(store.HasEntry("frame/width"));
-        EXPECT_TRUE(store.HasEntry("frame/height"));
-        EXPECT_TRUE(store.HasEntry("frame/maximized"));
+        EXPECT_EQ(store.ReadLong("frame/width", 0), 1280);
+        EXPECT_EQ(store.ReadLong("frame/height", 0), 860);
+        EXPECT_EQ(store.ReadLong("frame/maximized", -1), 1) << "restoreAndShow maximised it";
         EXPECT_TRUE(store.HasEntry("/global/showTooltip"));
         long tooltip = 1;
         store.Read("/global/showTooltip", &tooltip);
