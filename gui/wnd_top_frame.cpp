@@ -5,9 +5,11 @@
 #include "ct_data_interfaces.h"
 #include "ct_database_info_dlg.h"
 #include "ct_data_selector_dlg.h"
+#include "ct_database_info_dlg.h"
 #include "ct_help.h"
 #include "ct_message_box.h"
 #include "ct_preferences.h"
+#include "ct_symbol_selector_dlg.h"
 #include "ct_template.h"
 #include "ct_toolbars.h"
 #include "wnd_chart_frame.h"
@@ -21,12 +23,6 @@
 
 #include <algorithm>
 
-#if __has_include("ct_symbol_selector_dlg.h")
-#define TVL_HAVE_SYMBOL_SELECTOR 1
-#include "ct_symbol_selector_dlg.h"
-#else
-#define TVL_HAVE_SYMBOL_SELECTOR 0
-#endif
 
 #include "ct_chart_view.h"
 
@@ -194,7 +190,6 @@ void WndTopFrame::onCloseFrame(wxCloseEvent& event)
 
 void WndTopFrame::onNewChart(wxCommandEvent&)
 {
-#if TVL_HAVE_SYMBOL_SELECTOR
     CtApplication* app = CtApplication::getApp();
     CtDatabase* db = app ? app->currentDatabase() : nullptr;
     CtSymbolSelectorDlg* selector = CtSymbolSelectorDlg::instance();
@@ -205,7 +200,6 @@ void WndTopFrame::onNewChart(wxCommandEvent&)
         return;
     CtTemplate* tmpl = (gDefaultTemplate && useDefaultTemplate) ? gDefaultTemplate.get() : nullptr;
     CtChartView::createChartView(security.get(), Ct::eDaily, Ct::eCandle, tmpl);
-#endif
 }
 
 void WndTopFrame::onOpenChart(wxCommandEvent&) {}
@@ -288,9 +282,7 @@ void WndTopFrame::onChangeDatabase(wxCommandEvent&)
             return;
     }
     app->changeDatabase(db);
-#if TVL_HAVE_SYMBOL_SELECTOR
     CtSymbolSelectorDlg::discardInstance();
-#endif
 }
 
 void WndTopFrame::onFindStockIdeas(wxCommandEvent&) {}

@@ -28,12 +28,7 @@
 #include "ct_chart.h"
 #include "ct_chart_view.h"
 #include "ct_chartist.h"
-#if __has_include("ct_symbol_selector_dlg.h")
-#define TVL_E2E_SELECTOR 1
 #include "ct_symbol_selector_dlg.h"
-#else
-#define TVL_E2E_SELECTOR 0
-#endif
 
 namespace {
 
@@ -237,7 +232,6 @@ TEST(Program, FirstStartChartsAndShutdown)
 
         // New Chart: the symbol selector, then a chart frame with candles and volume.
         auto newChart = [&](long row) {
-#if TVL_E2E_SELECTOR
             driver.expect([&, row](wxDialog& dlg) {
                 if (!dynamic_cast<CtSymbolSelectorDlg*>(&dlg))
                     return false;
@@ -254,12 +248,6 @@ TEST(Program, FirstStartChartsAndShutdown)
                 return true;
             });
             command(frame, wxID_NEW);
-#else
-            CtObjectSmartPtr<CtCategory> cat(app->currentDatabase()->getCategory("US.NYSE.STOCK"));
-            CtObjectSmartPtr<CtSecurity> security(cat->getSecurity(tickers[row][0]));
-            CtChartView::createChartView(security.get(), Ct::eDaily, Ct::eCandle, nullptr);
-            settle();
-#endif
         };
         newChart(0);
         settle(20);
