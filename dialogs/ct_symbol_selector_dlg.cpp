@@ -85,9 +85,9 @@ CtSymbolSelectorDlg* CtSymbolSelectorDlg::instance()
         cachedInstance = new CtSymbolSelectorDlg(app ? app->topFrame() : nullptr);
     }
     wxListCtrl* list = cachedInstance->m_listSymbols;
-    list->SetSingleStyle(wxLC_SINGLE_SEL, true);
+    // Several selected rows are reduced to row 0 before the style changes: once the generic list
+    // is single-selection it sees only its current row, and the others would stay highlighted.
     if (list->GetSelectedItemCount() > 1) {
-        // Only one row may stay selected in a single-selection list.
         for (long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
              row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
             list->SetItemState(row, 0, wxLIST_STATE_SELECTED);
@@ -95,6 +95,7 @@ CtSymbolSelectorDlg* CtSymbolSelectorDlg::instance()
         list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                            wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     }
+    list->SetSingleStyle(wxLC_SINGLE_SEL, true);
     return cachedInstance;
 }
 

@@ -3,7 +3,11 @@
 #include "dialog_fixture.h"
 #include "../plugins/msformat/ms_fixture.h"
 
+#include "ct_command_ids.h"
+#include "wnd_top_frame.h"
+
 #include <wx/stattext.h>
+#include <wx/timer.h>
 
 namespace {
 
@@ -53,6 +57,51 @@ TEST_F(DatabaseInfo, WithoutADatabaseBothFieldsStayEmpty)
     CtDatabaseInfoDlg dlg(nullptr);
     EXPECT_TRUE(dlg.getFormatText().empty());
     EXPECT_TRUE(dlg.getLocationText().empty());
+}
+
+// Answers the first modal dialog of type D from inside its loop.
+template <class D>
+class AnswerModal : public wxTimer {
+public:
+    explicit AnswerModal(std::function<void(D&)> act) : act(std::move(act)) { Start(20); }
+    void Notify() override
+    {
+        for (wxWindow* w : wxTopLevelWindows) {
+            auto* dlg = dynamic_cast<D*>(w);
+            if (dlg && dlg->IsModal() && act) {
+                Stop();
+                auto run = std::move(act);
+                act = nullptr;
+                run(*dlg);
+                return;
+            }
+        }
+    }
+
+private:
+    std::function<void(D&)> act;
+};
+
+TEST_F(DatabaseInfo, DataMenuCommandShowsTheDialogOverTheMainWindow)
+{
+    const wxString file = wxString::FromUTF8(app.folder().file("hist.tvldb"));
+    ASSERT_TRUE(useDatabase(dlgtest::kTvldbId, file));
+    auto* frame = new WndTopFrame("Corvanta Tavelor Evra 2010", wxDefaultPosition, wxSize(900, 600));
+    frame->Show();
+    wxWindow* parent = nullptr;
+    wxString location;
+    AnswerModal<CtDatabaseInfoDlg> answer([&](CtDatabaseInfoDlg& dlg) {
+        parent = dlg.GetParent();
+        location = dlg.getLocationText();
+        dlgtest::press(dlg, wxID_OK);
+    });
+    wxCommandEvent command(wxEVT_MENU, ID_DATABASE_INFO);
+    command.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(command);
+    EXPECT_EQ(parent, frame);
+    EXPECT_EQ(location, file);
+    frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
 }
 
 } // namespace

@@ -328,6 +328,15 @@ TEST_F(SymbolSelector, OneInstanceLivesUntilTheDatabaseChanges)
     const Rows listed = rows(*second);
     EXPECT_NE(std::find(listed.begin(), listed.end(), "GE|General Electric"), listed.end());
 
+    // A list left with several selected rows keeps only the first row when handed out again.
+    second->getList()->SetSingleStyle(wxLC_SINGLE_SEL, false);
+    for (long r : {2, 3})
+        second->getList()->SetItemState(r, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    ASSERT_EQ(selected(*second).size(), 2u);
+    EXPECT_EQ(CtSymbolSelectorDlg::instance(), second);
+    EXPECT_TRUE(second->getList()->HasFlag(wxLC_SINGLE_SEL));
+    EXPECT_EQ(selected(*second), (std::vector<long>{0}));
+
     // Change Database discards it; nothing is stale afterwards.
     wxWeakRef<CtSymbolSelectorDlg> keptSecond(second);
     CtSymbolSelectorDlg::discardInstance();
