@@ -2,6 +2,7 @@
 
 #include "ct_calculator.h"
 #include "ct_errors.h"
+#include "ct_prototype_map.h"
 
 #include <wx/gdicmn.h>
 #include <wx/intl.h>
@@ -243,11 +244,9 @@ const wxString& CtSarColorScheme::getDisplayText() const
 
 namespace {
 
-typedef std::map<CtAtom, CtObjectSmartPtr<CtColorScheme>, CtAtomLess> SchemeMap;
-
-SchemeMap& schemes()
+CtPrototypeMap<CtColorScheme>& schemes()
 {
-    static SchemeMap map;
+    static CtPrototypeMap<CtColorScheme> map;
     return map;
 }
 
@@ -283,23 +282,15 @@ CtColorSchemeRepository::~CtColorSchemeRepository()
 
 int CtColorSchemeRepository::addObj(CtColorScheme* scheme)
 {
-    if (!scheme)
-        return eInvalidObject;
-    schemes()[scheme->getName()] = scheme;
-    return eNoError;
+    return schemes().add(scheme);
 }
 
 Corv_vector<CtAtom> CtColorSchemeRepository::getObjNames() const
 {
-    Corv_vector<CtAtom> names;
-    names.reserve(schemes().size());
-    for (const auto& entry : schemes())
-        names.push_back(entry.first);
-    return names;
+    return schemes().names();
 }
 
 CtColorScheme* CtColorSchemeRepository::getObj(const CtAtom& name) const
 {
-    auto it = schemes().find(name);
-    return it != schemes().end() ? it->second.get() : nullptr;
+    return schemes().get(name);
 }

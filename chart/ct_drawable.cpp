@@ -4,6 +4,7 @@
 #include "ct_color_scheme.h"
 #include "ct_curve.h"
 #include "ct_errors.h"
+#include "ct_prototype_map.h"
 #include "ct_histogram.h"
 #include "ct_horz_line.h"
 #include "ct_marks.h"
@@ -197,11 +198,9 @@ CtRange<double> CtDrawable::getDataRange(unsigned first, unsigned last) const
 
 namespace {
 
-typedef std::map<CtAtom, CtObjectSmartPtr<CtDrawable>, CtAtomLess> DrawableMap;
-
-DrawableMap& prototypes()
+CtPrototypeMap<CtDrawable>& prototypes()
 {
-    static DrawableMap map;
+    static CtPrototypeMap<CtDrawable> map;
     return map;
 }
 
@@ -247,23 +246,15 @@ CtDrawableRepository::~CtDrawableRepository()
 
 int CtDrawableRepository::addObj(CtDrawable* drawable)
 {
-    if (!drawable)
-        return eInvalidObject;
-    prototypes()[drawable->getName()] = drawable;
-    return eNoError;
+    return prototypes().add(drawable);
 }
 
 Corv_vector<CtAtom> CtDrawableRepository::getObjNames() const
 {
-    Corv_vector<CtAtom> names;
-    names.reserve(prototypes().size());
-    for (const auto& entry : prototypes())
-        names.push_back(entry.first);
-    return names;
+    return prototypes().names();
 }
 
 CtDrawable* CtDrawableRepository::getObj(const CtAtom& name) const
 {
-    auto it = prototypes().find(name);
-    return it != prototypes().end() ? it->second.get() : nullptr;
+    return prototypes().get(name);
 }

@@ -37,21 +37,44 @@ CtObjectSmartPtr<T> cloneOf(const CtObjectSmartPtr<T>& graphic)
 
 } // namespace
 
-CtPrice::CtPrice() : graphic(new CtPriceObj)
-{
-    drawables.push_back(CtObjectSmartPtr<CtDrawable>(graphic.get()));
-}
-
-CtPrice::CtPrice(const CtPrice& other) : CtIndicator(other), graphic(cloneOf(other.graphic))
-{
-    if (graphic) drawables.push_back(CtObjectSmartPtr<CtDrawable>(graphic.get()));
-}
-
-CtPrice::~CtPrice()
+CtBasicIndicator::~CtBasicIndicator()
 {
     drawables.clear();
-    graphic = nullptr;
 }
+
+CtAtom CtBasicIndicator::getGroup() const
+{
+    return basicGroup();
+}
+
+const Corv_vector<CtOptParam>& CtBasicIndicator::getOptParamInfos() const
+{
+    return noParams();
+}
+
+const Corv_vector<CtAtom>& CtBasicIndicator::getOutputNames() const
+{
+    return noOutputs();
+}
+
+void CtBasicIndicator::holdGraphic(CtDrawable* graphic)
+{
+    drawables.clear();
+    if (graphic)
+        drawables.push_back(CtObjectSmartPtr<CtDrawable>(graphic));
+}
+
+CtPrice::CtPrice() : graphic(new CtPriceObj)
+{
+    holdGraphic(graphic.get());
+}
+
+CtPrice::CtPrice(const CtPrice& other) : CtBasicIndicator(other), graphic(cloneOf(other.graphic))
+{
+    holdGraphic(graphic.get());
+}
+
+CtPrice::~CtPrice() = default;
 
 CtIndicator* CtPrice::clone(int) const
 {
@@ -62,11 +85,6 @@ CtAtom CtPrice::getName() const
 {
     static const CtAtom name("PRICE");
     return name;
-}
-
-CtAtom CtPrice::getGroup() const
-{
-    return basicGroup();
 }
 
 const wxString& CtPrice::getDisplayText() const
@@ -81,16 +99,6 @@ const Corv_vector<int>& CtPrice::getInputs() const
     return inputs;
 }
 
-const Corv_vector<CtOptParam>& CtPrice::getOptParamInfos() const
-{
-    return noParams();
-}
-
-const Corv_vector<CtAtom>& CtPrice::getOutputNames() const
-{
-    return noOutputs();
-}
-
 CtPriceObj* CtPrice::getPriceObj() const
 {
     return graphic.get();
@@ -100,19 +108,15 @@ CtVolume::CtVolume() : graphic(new CtVolumeObj)
 {
     const Corv_vector<CtDataInfo>& params = graphic->getParamInfos();
     if (!params.empty()) graphic->setSeries(params.front().key, CtSeriesId(eVolume, nullptr, -1, 0.0));
-    drawables.push_back(CtObjectSmartPtr<CtDrawable>(graphic.get()));
+    holdGraphic(graphic.get());
 }
 
-CtVolume::CtVolume(const CtVolume& other) : CtIndicator(other), graphic(cloneOf(other.graphic))
+CtVolume::CtVolume(const CtVolume& other) : CtBasicIndicator(other), graphic(cloneOf(other.graphic))
 {
-    if (graphic) drawables.push_back(CtObjectSmartPtr<CtDrawable>(graphic.get()));
+    holdGraphic(graphic.get());
 }
 
-CtVolume::~CtVolume()
-{
-    drawables.clear();
-    graphic = nullptr;
-}
+CtVolume::~CtVolume() = default;
 
 CtIndicator* CtVolume::clone(int) const
 {
@@ -125,11 +129,6 @@ CtAtom CtVolume::getName() const
     return name;
 }
 
-CtAtom CtVolume::getGroup() const
-{
-    return basicGroup();
-}
-
 const wxString& CtVolume::getDisplayText() const
 {
     static const wxString text = _("Price Volume History");
@@ -140,16 +139,6 @@ const Corv_vector<int>& CtVolume::getInputs() const
 {
     static const Corv_vector<int> inputs = {eVolume};
     return inputs;
-}
-
-const Corv_vector<CtOptParam>& CtVolume::getOptParamInfos() const
-{
-    return noParams();
-}
-
-const Corv_vector<CtAtom>& CtVolume::getOutputNames() const
-{
-    return noOutputs();
 }
 
 CtVolumeObj* CtVolume::getVolumeObj() const
