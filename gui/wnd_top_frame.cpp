@@ -5,7 +5,6 @@
 #include "ct_data_interfaces.h"
 #include "ct_database_info_dlg.h"
 #include "ct_data_selector_dlg.h"
-#include "ct_database_info_dlg.h"
 #include "ct_help.h"
 #include "ct_message_box.h"
 #include "ct_preferences.h"
