@@ -9,6 +9,7 @@
 
 #include <wx/artprov.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 namespace {
 
@@ -187,6 +188,8 @@ void CtDataSelectorDlg::onOK(wxCommandEvent&)
     // A provider that needs no location has nothing to create.
     if (location.IsOk() && !location.GetPath().empty()) {
         wxFileName folder = wxFileName::DirName(location.GetPath(wxPATH_GET_VOLUME));
+        // A folder that cannot be made leaves the dialog as it is, without the toolkit's log box.
+        wxLogNull quiet;
         if (!folder.DirExists() && !folder.Mkdir(0777, wxPATH_MKDIR_FULL))
             return;
     }
