@@ -7,6 +7,13 @@
 
 #include <wx/artprov.h>
 #include <wx/frame.h>
+#include <wx/dialog.h>
+#include <wx/panel.h>
+#include <wx/timer.h>
+#include <wx/translation.h>
+
+#include <fstream>
+#include <string>
 #include "ct_errors.h"
 #include "wx_config_ex.h"
 
@@ -134,4 +141,90 @@ TEST(ApplicationLifecycle, StartUpOpensRememberedDatabaseAndShutDownTakesAllDown
     EXPECT_EQ(app->currentDatabase(), nullptr);
     EXPECT_TRUE(CtDataProviderRepository::instance()->getObjNames().empty());
     CtDataProviderRepository::destroy();
+}
+
+namespace {
+
+bool leakyModuleMapped()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("leaky_provider.tvlx") != std::string::npos)
+            return true;
+    return false;
+}
+
+int gLeakyDestroyed = 0;
+bool gLeakyMappedAtDestruction = false;
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) void tvlTestLeakyProviderDestroyed()
+{
+    ++gLeakyDestroyed;
+    gLeakyMappedAtDestruction = leakyModuleMapped();
+}
+
+TEST(ApplicationLifecycle, ShutDownReleasesWhatAPluginLeftRegisteredBeforeUnloadingIt)
+{
+    ScopedCtApp app;
+    gLeakyDestroyed = 0;
+    ASSERT_EQ(app->loadPlugin(TVL_LEAKY_PLUGIN), 0);
+    ASSERT_NE(CtDataProviderRepository::instance()->getObj(CtAtom("test.leaky")), nullptr);
+    wxTranslations::Set(new wxTranslations);
+
+    app->shutDown();
+    EXPECT_EQ(gLeakyDestroyed, 1);
+    EXPECT_TRUE(gLeakyMappedAtDestruction) << "the provider's code ran from a loaded module";
+    EXPECT_FALSE(leakyModuleMapped()) << "and the module is unloaded afterwards";
+    EXPECT_EQ(wxTranslations::Get(), nullptr);
+    EXPECT_EQ(wxConfigBase::Get(false), nullptr) << "the store is no longer the toolkit's config";
+    app->shutDown();
+    EXPECT_EQ(gLeakyDestroyed, 1) << "a second shutdown does nothing";
+}
+
+TEST(ApplicationLifecycle, CancelledDataSelectorEndsTheStartUp)
+{
+    ScopedCtApp app;
+    tvltest::ScopedTimeZone utc("UTC");
+    // The dialog is answered from inside its modal loop.
+    struct Canceller : wxTimer {
+        int seen = 0;
+        void Notify() override
+        {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* dlg = dynamic_cast<wxDialog*>(w); dlg && dlg->IsModal()) {
+                    ++seen;
+                    Stop();
+                    dlg->EndModal(wxCANCEL);
+                    return;
+                }
+        }
+    } cancel;
+    cancel.Start(10);
+    EXPECT_FALSE(app->startUp());
+    EXPECT_EQ(cancel.seen, 1);
+    EXPECT_EQ(app->currentDatabase(), nullptr);
+    EXPECT_FALSE(app->getConfig().HasEntry("/last_update_check/timestamp")) << "start-up stopped before it";
+    delete app->topFrame();
+    wxArtProvider::Pop();
+}
+
+TEST(ApplicationLifecycle, ActiveViewIsTheOnlyChildOfTheActiveChildWhenItIsAView)
+{
+    struct PanelView : wxPanel, CtView {
+        explicit PanelView(wxWindow* parent) : wxPanel(parent) {}
+        int createWindow() override { return 0; }
+    };
+    wxFrame child(nullptr, wxID_ANY, "child");
+    EXPECT_EQ(CtApplication::viewOfChild(nullptr), nullptr);
+    EXPECT_EQ(CtApplication::viewOfChild(&child), nullptr) << "no child window";
+    auto* view = new PanelView(&child);
+    EXPECT_EQ(CtApplication::viewOfChild(&child), static_cast<CtView*>(view));
+    new wxPanel(&child);
+    EXPECT_EQ(CtApplication::viewOfChild(&child), nullptr) << "two child windows";
+    wxFrame plain(nullptr, wxID_ANY, "plain");
+    new wxPanel(&plain);
+    EXPECT_EQ(CtApplication::viewOfChild(&plain), nullptr) << "a child that is no view";
 }
