@@ -313,6 +313,25 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_TRUE(updateState(periods, ID_PERIOD_DAILY).checked);
         EXPECT_FALSE(updateState(periods, ID_PERIOD_MONTHLY).checked);
 
+        // Create Copy: a new frame on the same chartist, under the same title.
+        command(frame, ID_COPY_CHART);
+        WndChartFrame* copy = activeChartFrame(frame);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy, second);
+        EXPECT_EQ(copy->getChartist(), second->getChartist());
+        EXPECT_EQ(copy->GetTitle(), second->GetTitle());
+        EXPECT_EQ(frame->childFrames().size(), 3u);
+        // Legends: the preference and this chart's flag turn; the first chart keeps its own.
+        command(frame, ID_SHOW_LEGENDS);
+        EXPECT_FALSE(showLegends);
+        EXPECT_FALSE(copy->getChartist()->showLegend());
+        EXPECT_TRUE(first->getChartist()->showLegend());
+        command(frame, ID_SHOW_LEGENDS);
+        EXPECT_TRUE(showLegends);
+        EXPECT_TRUE(copy->getChartist()->showLegend());
+        command(frame, wxID_CLOSE);
+        EXPECT_EQ(frame->childFrames().size(), 2u);
+
         command(frame, wxID_CLOSE);
         command(frame, wxID_CLOSE);
         EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Data", "&Tools", "&Help"}));
