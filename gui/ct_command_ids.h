@@ -41,7 +41,7 @@ enum CtFrameCommandId {
 
 /// Whether a command's feature is part of this build. Commands whose dialogs are not built yet
 /// (indicator selector, templates, export, chart configuration, quote editor, chart files,
-/// preferences, update check, the larger edition's notices) stay in the menus, disabled.
+/// preferences, update check) stay in the menus, disabled.
 inline bool ctCommandBuilt(int id)
 {
     switch (id) {
@@ -51,12 +51,8 @@ inline bool ctCommandBuilt(int id)
     case ID_ADD_INDICATOR:
     case ID_ADD_TEMPLATE_INDICATORS:
     case ID_SAVE_AS_TEMPLATE:
-    case ID_SIGNAL_MARKERS:
     case ID_EXPORT_CHART:
     case ID_CHART_CONFIGURATION:
-    case ID_FIND_STOCK_IDEAS:
-    case ID_SYSTEM_TESTER:
-    case ID_MANAGE_SYSTEMS:
     case 6006: // ID_CHECK_FOR_UPDATE
         return false;
     default:

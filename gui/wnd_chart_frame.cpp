@@ -2,6 +2,7 @@
 
 #include "ct_command_ids.h"
 #include "ct_errors.h"
+#include "ct_market_zen.h"
 #include "ct_message_box.h"
 #include "ct_preferences.h"
 
@@ -48,8 +49,7 @@ WndChartFrame::WndChartFrame(wxMDIParentFrame* parent) : FBChartFrame(parent)
     menuChart->Check(ID_SHOW_LEGENDS, showLegends);
     Bind(wxEVT_MENU, &WndChartFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
     Bind(wxEVT_UPDATE_UI, &WndChartFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
-    for (int id : {ID_ADD_INDICATOR, ID_ADD_TEMPLATE_INDICATORS, ID_SIGNAL_MARKERS, ID_EXPORT_CHART,
-                   ID_CHART_CONFIGURATION})
+    for (int id : {ID_ADD_INDICATOR, ID_ADD_TEMPLATE_INDICATORS, ID_EXPORT_CHART, ID_CHART_CONFIGURATION})
         Bind(wxEVT_UPDATE_UI, disableUnbuilt, id);
 }
 
@@ -253,7 +253,11 @@ void WndChartFrame::onUpdateSaveAsTemplate(wxUpdateUIEvent& event)
     event.Enable(ctCommandBuilt(ID_SAVE_AS_TEMPLATE) && getChartView() != nullptr);
 }
 
-void WndChartFrame::onSignalMarkers(wxCommandEvent&) {}
+void WndChartFrame::onSignalMarkers(wxCommandEvent&)
+{
+    CtMarketZen notice(this, _("Add Buy/Sell Signal Markers"), "topics/signal_marker.htm");
+    notice.ShowModal();
+}
 
 void WndChartFrame::onCopyChart(wxCommandEvent&)
 {

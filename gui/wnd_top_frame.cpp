@@ -1,11 +1,13 @@
 #include "wnd_top_frame.h"
 
+#include "ct_about_box.h"
 #include "ct_application.h"
 #include "ct_command_ids.h"
 #include "ct_data_interfaces.h"
 #include "ct_database_info_dlg.h"
 #include "ct_data_selector_dlg.h"
 #include "ct_help.h"
+#include "ct_market_zen.h"
 #include "ct_message_box.h"
 #include "ct_preferences.h"
 #include "ct_symbol_selector_dlg.h"
@@ -58,8 +60,7 @@ WndTopFrame::WndTopFrame(const wxString& title, const wxPoint& pos, const wxSize
         bar->Realize();
     Bind(wxEVT_MENU, &WndTopFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
     Bind(wxEVT_UPDATE_UI, &WndTopFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
-    for (int id : {int(wxID_OPEN), int(wxID_PREFERENCES), int(ID_CHECK_FOR_UPDATE), int(ID_SYSTEM_TESTER),
-                   int(ID_MANAGE_SYSTEMS)})
+    for (int id : {int(wxID_OPEN), int(wxID_PREFERENCES), int(ID_CHECK_FOR_UPDATE)})
         Bind(wxEVT_UPDATE_UI, disableUnbuilt, id);
 
     // The manager docks the toolbars around the client window, which it takes as centre pane,
@@ -284,17 +285,28 @@ void WndTopFrame::onChangeDatabase(wxCommandEvent&)
     CtSymbolSelectorDlg::discardInstance();
 }
 
-void WndTopFrame::onFindStockIdeas(wxCommandEvent&) {}
+void WndTopFrame::onFindStockIdeas(wxCommandEvent&)
+{
+    CtMarketZen notice(this, _("Find Stock Ideas"), "topics/find_stock_ideas.htm");
+    notice.ShowModal();
+}
 
 void WndTopFrame::onUpdateFindStockIdeas(wxUpdateUIEvent& event)
 {
-    // The larger edition's notice is not part of this build yet.
-    event.Enable(ctCommandBuilt(ID_FIND_STOCK_IDEAS));
+    event.Enable(true);
 }
 
-void WndTopFrame::onSystemTester(wxCommandEvent&) {}
+void WndTopFrame::onSystemTester(wxCommandEvent&)
+{
+    CtMarketZen notice(this, _("Simple System Tester"), "topics/back_test.htm");
+    notice.ShowModal();
+}
 
-void WndTopFrame::onManageSystems(wxCommandEvent&) {}
+void WndTopFrame::onManageSystems(wxCommandEvent&)
+{
+    CtMarketZen notice(this, _("Manage Trading Systems"), "topics/trading_systems.htm");
+    notice.ShowModal();
+}
 
 void WndTopFrame::onHelp(wxCommandEvent&)
 {
@@ -308,7 +320,11 @@ void WndTopFrame::onIndicatorsHelp(wxCommandEvent&)
 
 void WndTopFrame::onCheckForUpdate(wxCommandEvent&) {}
 
-void WndTopFrame::onAbout(wxCommandEvent&) {}
+void WndTopFrame::onAbout(wxCommandEvent&)
+{
+    AboutBox about(this);
+    about.ShowModal();
+}
 
 void WndTopFrame::onPeriodicity(wxCommandEvent& event)
 {

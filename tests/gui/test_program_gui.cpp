@@ -1,5 +1,7 @@
 // The program end to end on the display: first start, charts, commands, shutdown.
 #include "app_fixture.h"
+#include "ct_about_box.h"
+#include "ct_market_zen.h"
 #include "ct_command_ids.h"
 #include "ct_data_interfaces.h"
 #include "ct_data_selector_dlg.h"
@@ -378,6 +380,30 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_EQ(keepOld->numRefs(), 1);
         keepOld.reset();
         EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Data", "&Tools", "&Help"}));
+
+        // The about box and the larger edition's notices come up over the main window.
+        bool aboutShown = false;
+        driver.expect([&](wxDialog& dlg) {
+            if (!dynamic_cast<AboutBox*>(&dlg))
+                return false;
+            aboutShown = dlg.GetParent() == frame;
+            dlg.EndModal(wxID_OK);
+            return true;
+        });
+        command(frame, wxID_ABOUT);
+        EXPECT_TRUE(aboutShown);
+        wxString notice;
+        driver.expect([&](wxDialog& dlg) {
+            auto* zen = dynamic_cast<CtMarketZen*>(&dlg);
+            if (!zen)
+                return false;
+            notice = zen->page();
+            dlg.EndModal(wxID_CANCEL);
+            return true;
+        });
+        EXPECT_TRUE(updateState(frame, ID_SYSTEM_TESTER).enabled);
+        command(frame, ID_SYSTEM_TESTER);
+        EXPECT_TRUE(notice.Contains("Simple System Tester"));
 
         // Closing writes the geometry; the exit step the preferences; shutdown unloads.
         showTooltip = false;
