@@ -174,6 +174,14 @@ CtPriceHistory* dailyBars(unsigned n, double base)
     return h;
 }
 
+class CountingDownloader : public CtDataDownloader {
+public:
+    wxString getLabel() const override { return "Test Download"; }
+    bool isEnabled() const override { return true; }
+    void execute() override { ++runs; }
+    int runs = 0;
+};
+
 } // namespace
 
 TEST(Program, FirstStartChartsAndShutdown)
@@ -380,6 +388,14 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_EQ(keepOld->numRefs(), 1);
         keepOld.reset();
         EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Data", "&Tools", "&Help"}));
+
+        // A registered downloader runs from its item of the Download submenu.
+        CtObjectSmartPtr<CountingDownloader> downloader(new CountingDownloader);
+        app->registerDataDownloader(downloader.get());
+        ASSERT_EQ(frame->downloaderIds().size(), 1u);
+        EXPECT_EQ(bar->FindItem(frame->downloaderIds()[0])->GetItemLabel(), "Test Download");
+        command(frame, frame->downloaderIds()[0]);
+        EXPECT_EQ(downloader->runs, 1);
 
         // The about box and the larger edition's notices come up over the main window.
         bool aboutShown = false;
