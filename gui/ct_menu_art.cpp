@@ -7,7 +7,8 @@ void setMenuItemArt(const char* artId, wxMenuItem* item, bool)
 {
     if (!artId || !item || item->GetKind() != wxITEM_NORMAL)
         return;
-    wxBitmap bitmap = wxArtProvider::GetBitmap(artId, wxART_OTHER);
+    // The menu's own size: without one the art comes at its largest.
+    wxBitmap bitmap = wxArtProvider::GetBitmap(artId, wxART_OTHER, wxArtProvider::GetSizeHint(wxART_MENU));
     if (bitmap.IsOk())
         item->SetBitmap(bitmap);
 }

@@ -20,6 +20,7 @@
 #include <wx/textctrl.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -308,6 +309,16 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_EQ(bar->GetMenu(1), second->chartMenu());
         settle(20);
         EXPECT_TRUE(saveScreenshot(frame, shots + "/main_window_two_charts_second.png"));
+        {
+            // A look at the chart menu as the user opens it (the picture only; nothing is asserted).
+            wxUIActionSimulator sim;
+            const wxPoint title = bar->GetScreenPosition() + wxPoint(88, 12);
+            sim.MouseMove(title);
+            sim.MouseClick();
+            saveScreenshot(frame, shots + "/main_window_chart_menu.png");
+            sim.Char(WXK_ESCAPE);
+            settle(10);
+        }
         first->Activate();
         settle(20);
         EXPECT_EQ(bar->GetMenu(1), first->chartMenu());
