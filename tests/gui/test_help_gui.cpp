@@ -2,6 +2,7 @@
 #include "ct_help.h"
 #include "ct_talib_indicator.h"
 #include "test_support.h"
+#include "../dialogs/dialog_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -110,6 +111,9 @@ TEST(Help, ManualOpensAtEveryAskedTopicAndAnchor)
         EXPECT_FALSE(html->GetOpenedPageTitle().empty()) << "a real page, not an empty one";
         EXPECT_FALSE(html->ToText().Contains("<body>")) << "shown as HTML, not as its source";
     }
+    CtUtils::showHelp("topics/creating_charts.htm#symbol_selection_dlg");
+    if (!tvltest::shotFile("help_manual").empty())
+        tvltest::screenshot(CtUtils::manualController()->GetFrame(), tvltest::shotFile("help_manual"));
     CtUtils::showHelp(nullptr);
     EXPECT_EQ(wxTheApp->GetTopWindow(), top.frame);
 }
