@@ -31,6 +31,7 @@
 #include "ct_chart.h"
 #include "ct_chart_view.h"
 #include "ct_chartist.h"
+#include "ct_zone.h"
 #include "ct_symbol_selector_dlg.h"
 
 namespace {
@@ -286,6 +287,11 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_FALSE(updateState(options, ID_VOLUME_BARS).checked);
         command(frame, ID_VOLUME_BARS, 1);
         EXPECT_TRUE(first->getChart()->isVolZoneVisible());
+        command(frame, ID_LOG_SCALE, 1);
+        EXPECT_TRUE(first->getChart()->getMainZone()->getLogScale());
+        EXPECT_TRUE(updateState(options, ID_LOG_SCALE).checked);
+        command(frame, ID_LOG_SCALE, 0);
+        EXPECT_FALSE(first->getChart()->getMainZone()->getLogScale());
         command(frame, ID_PERIOD_WEEKLY);
         EXPECT_EQ(first->getChart()->getCalc()->currentTimeframe(), Ct::eWeekly);
         const int width = first->getChart()->getCandleWidth();
@@ -342,6 +348,12 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_EQ(copy->getChartist(), second->getChartist());
         EXPECT_EQ(copy->GetTitle(), second->GetTitle());
         EXPECT_EQ(frame->childFrames().size(), 3u);
+        // The tooltip switch is one preference for every chart.
+        command(frame, ID_SHOW_TOOLTIP);
+        EXPECT_FALSE(showTooltip);
+        EXPECT_FALSE(updateState(first, ID_SHOW_TOOLTIP).checked);
+        command(frame, ID_SHOW_TOOLTIP);
+        EXPECT_TRUE(showTooltip);
         // Legends: the preference and this chart's flag turn; the first chart keeps its own.
         command(frame, ID_SHOW_LEGENDS);
         EXPECT_FALSE(showLegends);
