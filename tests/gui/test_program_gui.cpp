@@ -377,6 +377,30 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_TRUE(boxes[0].StartsWith("There is no default Template defined."));
         EXPECT_FALSE(updateState(frame, frame->GetMenuBar()->FindMenuItem("&Tavelor", "&Use Default Template")).checked);
 
+        // Change Database where a view refuses to close: the old database stays.
+        {
+            auto* stubborn = new wxMDIChildFrame(frame, wxID_ANY, "stubborn");
+            stubborn->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent&) {});
+            settle();
+            CtDatabase* before = app->currentDatabase();
+            const wxString refusedDb = app.folder().file("refused.tvldb");
+            driver.expect([&](wxDialog& dlg) {
+                if (!dynamic_cast<CtDataSelectorDlg*>(&dlg))
+                    return false;
+                if (auto* text = findChild<wxTextCtrl>(&dlg))
+                    text->SetValue(refusedDb);
+                dlg.TransferDataFromWindow();
+                press(dlg, wxID_OK);
+                return true;
+            });
+            command(frame, ID_CHANGE_DATABASE);
+            EXPECT_EQ(app->currentDatabase(), before);
+            EXPECT_EQ(frame->childFrames().size(), 1u);
+            ASSERT_EQ(boxes.size(), 2u);
+            delete stubborn;
+            settle();
+        }
+
         // Change Database with a chart open: asked first, then every chart closes before the
         // new database becomes current.
         newChart(0);
@@ -401,7 +425,7 @@ TEST(Program, FirstStartChartsAndShutdown)
         });
         command(frame, ID_CHANGE_DATABASE);
         EXPECT_TRUE(selectorShown);
-        ASSERT_EQ(boxes.size(), 2u);
+        ASSERT_EQ(boxes.size(), 3u);
         EXPECT_EQ(boxes[1], "This will close all open views.\nDo you want to continue?");
         EXPECT_TRUE(frame->childFrames().empty());
         ASSERT_NE(app->currentDatabase(), nullptr);
@@ -454,7 +478,7 @@ TEST(Program, FirstStartChartsAndShutdown)
         app->shutDown();
         EXPECT_FALSE(pluginMapped("tvldb.tvlx"));
         EXPECT_FALSE(pluginMapped("msformat.tvlx"));
-        EXPECT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes.size(), 3u);
         setMessageBoxHook(nullptr);
 
         wxConfigEx store("Tavelor Evra 2010", "Corvanta");
