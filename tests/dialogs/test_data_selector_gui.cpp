@@ -16,6 +16,7 @@
 #include <wx/textctrl.h>
 
 #include <fstream>
+#include <iterator>
 
 using namespace tvltest;
 
@@ -208,4 +209,73 @@ TEST(DataSelector, UnregisteredProviderShowsNoFormatAndNoLocation)
     EXPECT_EQ(selection, wxNOT_FOUND);
     EXPECT_FALSE(okEnabled);
     EXPECT_FALSE(browseEnabled);
+}
+
+TEST(DataSelector, ChoosingAnotherFormatEmptiesTheLocationUntilBrowsed)
+{
+    AppWithPlugins app;
+    ASSERT_GE(CtDataProviderRepository::instance()->getObjNames().size(), 2u) << "both provider plug-ins";
+    const wxString path = app.folder().file("kept.tvldb");
+    remember(app->getConfig(), path, false);
+    CtDataSelectorDlg dlg(app->topFrame());
+    struct Seen {
+        wxString location;
+        bool ok, browse;
+    };
+    std::vector<Seen> seen;
+    WhenModal answer([&](wxDialog& shown) {
+        auto* choice = findChild<wxChoice>(shown);
+        auto* location = findChild<wxTextCtrl>(shown);
+        wxWindow* browse = nullptr;
+        for (wxWindow* w : shown.GetChildren())
+            if (auto* b = dynamic_cast<wxButton*>(w); b && b->GetLabel() == "&Browse ...")
+                browse = b;
+        ASSERT_TRUE(choice && location && browse);
+        auto choose = [&](int index) {
+            choice->SetSelection(index);
+            wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+            event.SetEventObject(choice);
+            event.SetInt(index);
+            choice->GetEventHandler()->ProcessEvent(event);
+            seen.push_back({location->GetValue(), shown.FindWindow(wxID_OK)->IsEnabled(), browse->IsEnabled()});
+        };
+        const int current = choice->GetSelection();
+        choose(current);
+        choose(current == 0 ? 1 : 0);
+        shown.EndModal(wxCANCEL);
+    });
+    dlg.getDatabase(true);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].location, path) << "the same format keeps the location";
+    EXPECT_TRUE(seen[0].ok);
+    EXPECT_EQ(seen[1].location, "");
+    EXPECT_FALSE(seen[1].ok);
+    EXPECT_TRUE(seen[1].browse);
+    EXPECT_TRUE(dlg.getLocation().GetFullPath().empty());
+}
+
+TEST(DataSelector, AFileThatIsNoDatabaseIsReportedAndTheDialogStays)
+{
+    AppWithPlugins app;
+    const std::string junk = app.folder().file("junk.tvldb");
+    std::ofstream(junk, std::ios::binary) << std::string(4096, '\x5a');
+    remember(app->getConfig(), wxString(junk), false);
+    MessageBoxes boxes;
+    CtDataSelectorDlg dlg(app->topFrame());
+    bool stayed = false;
+    WhenModal answer([&](wxDialog& shown) {
+        click(shown, wxID_OK);
+        stayed = shown.IsModal();
+        shown.EndModal(wxCANCEL);
+    });
+    EXPECT_EQ(dlg.getDatabase(true).get(), nullptr);
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.StartsWith("There was an error while trying to open database:\n"))
+        << boxes.shown[0].text;
+    EXPECT_GT(boxes.shown[0].text.length(), wxString("There was an error while trying to open database:\n").length());
+    EXPECT_TRUE(boxes.shown[0].style & wxICON_ERROR);
+    std::ifstream in(junk, std::ios::binary);
+    const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after, std::string(4096, '\x5a')) << "the file is left as it was";
 }
