@@ -393,7 +393,11 @@ int CtChart::calcCandleSize(const CtMetrics& metrics)
     barGap = candleWidth / 3;
     zoomOutPossible = candleWidth != 1;
     zoomFactor = double(candleWidth) / t;
-    zoomInPossible = c < kMaxCandleMM;
+    // Compared in pixels: the next layout rebuilds c from the rounded width, which may fall
+    // just short of the limit in millimetres and would offer one more zoom step that does nothing.
+    const double maxPx = kMaxCandleMM * a + 0.5;
+    const int widest = std::isfinite(maxPx) ? std::max(1, int(std::trunc(maxPx))) : 1;
+    zoomInPossible = candleWidth < widest;
     return eNoError;
 }
 

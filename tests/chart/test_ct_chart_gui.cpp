@@ -94,6 +94,31 @@ TEST(CtChart, ZoomRequestsAtNinetySixDotsPerInch)
         EXPECT_EQ(c.chart->canZoomOut(), k.canOut) << std::hex << k.request;
         EXPECT_EQ(c.chart->getZoomWidth(), 0u) << "the request is consumed";
         EXPECT_DOUBLE_EQ(c.chart->getZoomFactor(), k.width / 7.0);
+        // A later layout without a request keeps the width and what the zoom tools offer.
+        c.chart->setChartWidth(900);
+        ASSERT_EQ(c.layout(), eNoError);
+        EXPECT_EQ(c.chart->getCandleWidth(), k.width) << std::hex << k.request;
+        EXPECT_EQ(c.chart->canZoomIn(), k.canIn) << std::hex << k.request << " after another layout";
+        EXPECT_EQ(c.chart->canZoomOut(), k.canOut) << std::hex << k.request << " after another layout";
+    }
+}
+
+TEST(CtChart, MaximumZoomInStaysTheLimitOnScreensOfOtherDensities)
+{
+    for (double dpi : {72.0, 100.0, 110.0, 144.0}) {
+        FixedMetrics m = screen();
+        m.ppmm = wxRealPoint(dpi / 25.4, dpi / 25.4);
+        Chart c;
+        c.chart->setZoomWidth(Ct::eZoomMaxIn);
+        ASSERT_EQ(c.layout(m), eNoError);
+        const int widest = c.chart->getCandleWidth();
+        EXPECT_FALSE(c.chart->canZoomIn()) << dpi;
+        c.chart->setChartWidth(900);
+        ASSERT_EQ(c.layout(m), eNoError);
+        EXPECT_FALSE(c.chart->canZoomIn()) << dpi << " dpi, after another layout";
+        c.chart->setZoomWidth(Ct::eZoomIn);
+        ASSERT_EQ(c.layout(m), eNoError);
+        EXPECT_EQ(c.chart->getCandleWidth(), widest) << dpi;
     }
 }
 
