@@ -11,8 +11,8 @@ if [ ${#names[@]} -eq 0 ]; then
 fi
 for n in "${names[@]}"; do
     echo "== $n"
-    # The paint benchmark draws through the toolkit and needs a display.
-    if [ "$n" = bench_paint ] && [ -z "${DISPLAY:-}" ]; then
+    # The paint and start-up benchmarks open windows and need a display.
+    if { [ "$n" = bench_paint ] || [ "$n" = bench_startup ]; } && [ -z "${DISPLAY:-}" ]; then
         xvfb-run -a -s "-screen 0 1920x1080x24" "$build/$n"
     else
         "$build/$n"
