@@ -319,7 +319,12 @@ int CtChart::setup(const CtMetrics& metrics)
 
     const int xFirst = zoneX + kOuterMargin + (candleWidth + 1) / 2;
     const int xLast = xFirst + (int(numVisible) - 1) * step;
-    dateAxis->setup(metrics, CtRange<unsigned>(first, last), history, xFirst, xLast);
+    // One bar alone spans nothing to build the bar scale from, and the axis would keep the
+    // scale of the last layout: the span to the next bar's place gives the bar its own.
+    if (first == last)
+        dateAxis->setup(metrics, CtRange<unsigned>(first, first + 1), history, xFirst, xFirst + step);
+    else
+        dateAxis->setup(metrics, CtRange<unsigned>(first, last), history, xFirst, xLast);
 
     int y = originPoint.y;
     for (const CtObjectSmartPtr<CtZone>& zone : zones) {

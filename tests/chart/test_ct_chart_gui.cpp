@@ -594,3 +594,29 @@ TEST(CtChart, ViewsOfOneChartPaintAtTheirOwnWidth)
         EXPECT_EQ(pixel(img, right, 50), look.borderPen.GetColour()) << width;
     }
 }
+
+TEST(CtChart, ASingleBarSitsAtTheRightEdgeAlsoAfterTheHistoryShrank)
+{
+    // The date axis has no ticks over one bar, but its scale still places that bar.
+    Chart fresh(1);
+    ASSERT_EQ(fresh.layout(), eNoError);
+    EXPECT_EQ(fresh.chart->numVisibleBars(), 1u);
+    EXPECT_EQ(valueToPixel(fresh.chart->getDateAxis()->scale(), 0), 705);
+    EXPECT_EQ(valueToPixel(fresh.chart->getDateAxis()->scale(), 1) - 705,
+              fresh.chart->getCandleWidth() + fresh.chart->getBarGap())
+        << "the bar is as wide as it is among others";
+    EXPECT_TRUE(fresh.chart->getDateAxis()->ticks().empty());
+
+    // Quotes deleted down to one while the chart was scrolled back: the scale of the old
+    // layout must not place the remaining bar.
+    Chart c(300);
+    ASSERT_EQ(c.layout(), eNoError);
+    c.chart->setLastVisibleBar(100);
+    ASSERT_EQ(c.layout(), eNoError);
+    c.data.security->replaceHistory(tvlfake::makeDaily(1));
+    CtCalculator::discardEodCache(c.data.security->getId());
+    ASSERT_EQ(c.layout(), eNoError);
+    EXPECT_EQ(c.chart->lastVisibleBar(), 0u);
+    EXPECT_EQ(valueToPixel(c.chart->getDateAxis()->scale(), 0), 705);
+    EXPECT_TRUE(c.chart->getDateAxis()->ticks().empty());
+}
