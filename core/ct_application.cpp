@@ -26,6 +26,9 @@ namespace {
 
 CtApplication* gApp = nullptr;
 
+// The largest side of a native window the window system takes.
+constexpr long kMaxFrameSide = 32767;
+
 // Keeps the store's current path across a group change.
 class PathKeeper {
 public:
@@ -115,6 +118,12 @@ bool CtApplication::startUp()
     long height = 400, width = 500;
     config->Read("frame/height", &height, 400L);
     config->Read("frame/width", &width, 500L);
+    // A damaged store must not ask for a window that no display can make: past the window
+    // system's limit the frame gets no native window at all, and would be written back so.
+    if (width < 1 || width > kMaxFrameSide)
+        width = 500;
+    if (height < 1 || height > kMaxFrameSide)
+        height = 400;
     mainWindow = CtMainWindow::create(CT_PRODUCT_TITLE, wxSize(int(width), int(height)));
     CtMainWindow::restoreAndShow(mainWindow);
     SetTopWindow(mainWindow);

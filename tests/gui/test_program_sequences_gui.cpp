@@ -1,0 +1,162 @@
+// The program through sequences a user goes through: two formats, charts of both, restarts.
+#include "ct_application.h"
+#include "ct_chart.h"
+#include "ct_calculator.h"
+#include "ct_chart_view.h"
+#include "ct_chartist.h"
+#include "ct_command_ids.h"
+#include "ct_data_interfaces.h"
+#include "ct_data_selector_dlg.h"
+#include "ct_message_box.h"
+#include "ct_symbol_selector_dlg.h"
+#include "test_support.h"
+#include "wnd_chart_frame.h"
+#include "wnd_top_frame.h"
+#include "wx_config_ex.h"
+
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+void settle(int rounds = 8)
+{
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxYield();
+    }
+}
+
+class DialogDriver : public wxTimer {
+public:
+    using Step = std::function<bool(wxDialog&)>;
+    DialogDriver() { Start(20); }
+    void expect(Step step) { pending = std::move(step); }
+    bool idle() const { return !pending; }
+    void Notify() override
+    {
+        if (!pending)
+            return;
+        for (wxWindow* w : wxTopLevelWindows) {
+            auto* dlg = dynamic_cast<wxDialog*>(w);
+            if (dlg && dlg->IsModal() && dlg->IsShown() && pending(*dlg)) {
+                pending = nullptr;
+                return;
+            }
+        }
+    }
+
+private:
+    Step pending;
+};
+
+void press(wxDialog& dlg, int id)
+{
+    auto* button = wxDynamicCast(dlg.FindWindow(id), wxButton);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+template <class T>
+T* findChild(wxWindow* window)
+{
+    if (auto* found = dynamic_cast<T*>(window))
+        return found;
+    for (wxWindow* child : window->GetChildren())
+        if (T* found = findChild<T>(child))
+            return found;
+    return nullptr;
+}
+
+void command(wxFrame* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+    settle();
+}
+
+// The selector answered as a user does: a format by its name, a location typed, the box, OK.
+DialogDriver::Step chooseDatabase(const wxString& format, const wxString& location, bool dontShow)
+{
+    return [=](wxDialog& dlg) {
+        auto* selector = dynamic_cast<CtDataSelectorDlg*>(&dlg);
+        if (!selector)
+            return false;
+        auto* choice = findChild<wxChoice>(&dlg);
+        EXPECT_NE(choice, nullptr);
+        if (!choice)
+            return false;
+        const int index = choice->FindString(format);
+        EXPECT_NE(index, wxNOT_FOUND) << format;
+        choice->SetSelection(index);
+        wxCommandEvent picked(wxEVT_CHOICE, choice->GetId());
+        picked.SetEventObject(choice);
+        picked.SetInt(index);
+        choice->GetEventHandler()->ProcessEvent(picked);
+        findChild<wxTextCtrl>(&dlg)->SetValue(location);
+        dlg.TransferDataFromWindow();
+        findChild<wxCheckBox>(&dlg)->SetValue(dontShow);
+        press(dlg, wxID_OK);
+        return true;
+    };
+}
+
+// Builds the program's application object as the toolkit would, keeping the test program's.
+CtApplication* newApp()
+{
+    wxAppConsole* testApp = wxApp::GetInstance();
+    auto* app = new CtApplication;
+    wxApp::SetInstance(testApp);
+    tvltest::installAssertHandler();
+    return app;
+}
+
+// Quits as the user does (the main window's close), then the exit steps the toolkit runs.
+void quit(CtApplication* app)
+{
+    if (wxFrame* frame = app->topFrame())
+        frame->Close();
+    settle();
+    app->OnExit();
+    wxArtProvider::Pop();
+    wxAppConsole* testApp = wxApp::GetInstance();
+    delete app;
+    wxApp::SetInstance(testApp);
+}
+
+} // namespace
+
+// A hand-edited or damaged store gives the main window a size the display can make.
+TEST(ProgramSequences, WindowSizeFromAStoreWithGarbageStaysUsable)
+{
+    tvltest::TempDir dir;
+    tvltest::ScopedHome home(dir.path());
+    DialogDriver driver;
+    for (const char* size : {"-300", "0", "100000", "2147483647"}) {
+        CtApplication* app = newApp();
+        app->getConfig().Write("frame/width", wxString(size));
+        app->getConfig().Write("frame/height", wxString(size));
+        app->getConfig().Write("frame/maximized", 0L);
+        driver.expect(chooseDatabase("Tavelor History Database", dir.file("h.tvldb"), false));
+        ASSERT_TRUE(app->startUp()) << size;
+        const wxSize got = app->topFrame()->GetSize();
+        EXPECT_GT(got.x, 50) << size;
+        EXPECT_LT(got.x, 40000) << size;
+        quit(app);
+    }
+}
