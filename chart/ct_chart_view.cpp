@@ -76,6 +76,13 @@ wxColour chartBackground(const CtChart* chart)
     return *wxWHITE;
 }
 
+// Every view alive, so that a view can find the others that share its chartist.
+std::vector<CtChartView*>& liveViews()
+{
+    static std::vector<CtChartView*> views;
+    return views;
+}
+
 unsigned numBarsOf(const CtChart* chart)
 {
     const CtCalculator* calc = chart ? chart->getCalc() : nullptr;
@@ -121,6 +128,7 @@ CtChartView* CtChartView::createChartView(unsigned fullId, Ct::CtPeriod period, 
 
 CtChartView::CtChartView(CtChartist* c) : chartist(c)
 {
+    liveViews().push_back(this);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(*wxWHITE);
     CtChart* chart = getChart();
@@ -134,6 +142,8 @@ CtChartView::CtChartView(CtChartist* c) : chartist(c)
 
 CtChartView::~CtChartView()
 {
+    std::vector<CtChartView*>& views = liveViews();
+    views.erase(std::remove(views.begin(), views.end(), this), views.end());
     if (HasCapture())
         ReleaseMouse();
     delete contextMenu;
@@ -270,6 +280,26 @@ void CtChartView::refreshChart()
     CtChart* chart = getChart();
     if (!chart || !GetHandle())
         return;
+    layOut();
+    // The chart is shared with the copies of this view: each lays it out again for its own
+    // width and scroll bars before it paints next. Only they are marked, so that bringing a
+    // copy up to date never sends the marks back here.
+    for (CtChartView* other : liveViews()) {
+        if (other != this && other->chartist == chartist) {
+            other->layoutStale = true;
+            other->bitmapDirty = true;
+            if (other->GetHandle())
+                other->Refresh(false);
+        }
+    }
+}
+
+void CtChartView::layOut()
+{
+    CtChart* chart = getChart();
+    if (!chart || !GetHandle())
+        return;
+    layoutStale = false;
     const CtScrollState before = hState;
     const int oldChartWidth = chart->getChartWidth();
     const wxSize area = chartAreaSize();
@@ -343,6 +373,8 @@ void CtChartView::paintBitmap()
 
 const wxBitmap& CtChartView::chartBitmap()
 {
+    if (layoutStale)
+        layOut();
     if (bitmapDirty || !bitmap.IsOk())
         paintBitmap();
     return bitmap;

@@ -105,6 +105,7 @@ public:
 private:
     void layoutScrollBars();
     void applyScrollBars();
+    void layOut();
     void paintBitmap();
     wxPoint toChart(const wxPoint& client) const { return wxPoint(client.x, client.y + vState.pos); }
     void setTooltipShown(const wxString& text);
@@ -136,6 +137,9 @@ private:
     int lastChartHeight = 0;
     wxBitmap bitmap;
     bool bitmapDirty = true;
+    // Another view on the same chartist changed the shared chart since this one laid it out:
+    // its scroll bars and picture belong to a chart that is no more.
+    bool layoutStale = false;
     wxPoint lastPoint{-1, -1};
     wxCursor normalCursor, resizeCursor;
     bool resizeCursorShown = false;

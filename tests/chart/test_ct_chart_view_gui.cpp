@@ -506,3 +506,31 @@ TEST_F(ChartViewTest, ACopySharesTheChartAndEachPaintsAtItsOwnWidth)
     copy.reset();
     delete other;
 }
+
+
+TEST_F(ChartViewTest, ACopyShowsWhatTheOtherWindowChangedInTheSharedChart)
+{
+    open();
+    CtObjectSmartPtr<CtChartView> copy(view->clone());
+    ASSERT_EQ(copy->createWindow(), 0);
+    settle();
+    copy->chartBitmap();
+    ASSERT_FALSE(copy->needsRepaint());
+    const int dailyRange = copy->horzScroll().range;
+
+    // The period changes through the other window, which is the one refreshed.
+    chartist()->setPeriod(Ct::eWeekly);
+    view->refreshChart();
+    view->chartBitmap();
+    EXPECT_TRUE(copy->needsRepaint()) << "the copy's picture shows a chart that is no more";
+    copy->chartBitmap();
+    EXPECT_NE(copy->horzScroll().range, dailyRange) << "the copy's scroll bar follows the weekly bars";
+    EXPECT_EQ(copy->horzScroll().range, copy->getVirtualChartWidth(chart()));
+    EXPECT_EQ(copy->horzScroll().pos, copy->horzScroll().maxPos());
+    EXPECT_EQ(chart()->lastVisibleBar(), chart()->getCalc()->prices()->numBars() - 1);
+    // Bringing the copy up to date does not in turn make the first window paint again.
+    EXPECT_FALSE(view->needsRepaint());
+    wxWindow* frame = copy->GetParent();
+    copy.reset();
+    delete frame;
+}
