@@ -139,11 +139,13 @@ int TvlCategory::findSecurities(const wxString& tickerPattern, const wxString& n
 {
     CtObjectSmartPtr<TvlSecurityIterator> it(
         new TvlSecurityIterator(const_cast<TvlCategory*>(this), tickerPattern, namePattern));
-    while (!it->atEnd()) {
+    for (; !it->atEnd(); it->next()) {
+        // A row numbered past 16 bits would be listed under another security's id.
+        if (it->row().columnInt64(0) > kMaxId)
+            continue;
         CtObjectSmartPtr<TvlSecurity> security(new TvlSecurity(const_cast<TvlCategory*>(this)));
         security->fill(it->row());
         securities.push_back(CtObjectSmartPtr<CtSecurity>(security.get()));
-        it->next();
     }
     return 0;
 }
@@ -157,7 +159,7 @@ CtSecurity* TvlCategory::getSecurity(const wxString& ticker) const
     if (!stmt)
         return nullptr;
     stmt.bindText(1, ticker);
-    if (stmt.step() != SQLITE_ROW)
+    if (stmt.step() != SQLITE_ROW || stmt.columnInt64(0) > kMaxId)
         return nullptr;
     auto* security = new TvlSecurity(const_cast<TvlCategory*>(this));
     security->fill(stmt);

@@ -8,6 +8,14 @@
 
 #include <sqlite3.h>
 
+namespace {
+
+// Ids travel as category << 16 | security: a row numbered past 16 bits (in a file made
+// elsewhere) would be listed under another row's id, and New Chart would open that one.
+constexpr unsigned kMaxCategoryId = 0xFFFF;
+
+} // namespace
+
 TvlDatabase::~TvlDatabase() = default;
 
 int TvlDatabase::open(const wxString& location)
@@ -38,7 +46,7 @@ int TvlDatabase::getCategories(Corv_vector<CtObjectSmartPtr<CtCategory>>& catego
     while (!it->atEnd()) {
         CtObjectSmartPtr<TvlCategory> category(new TvlCategory);
         // A row that vanished between reading the ids and loading it is left out.
-        if (category->loadRow(it->currentId(), table) == 0)
+        if (it->currentId() <= kMaxCategoryId && category->loadRow(it->currentId(), table) == 0)
             categories.push_back(CtObjectSmartPtr<CtCategory>(category.get()));
         it->next();
     }
@@ -60,6 +68,8 @@ CtCategory* TvlDatabase::getCategory(const wxString& name) const
 
 CtCategory* TvlDatabase::getCategoryById(unsigned id) const
 {
+    if (id > kMaxCategoryId)
+        return nullptr;
     CtObjectSmartPtr<TvlCategoryTable> table(new TvlCategoryTable);
     table->init(const_cast<TvlDatabase*>(this));
     // Handed out without a reference, as every lookup does: only a failed load deletes it.

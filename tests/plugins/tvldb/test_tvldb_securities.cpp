@@ -454,3 +454,48 @@ TEST_F(TvldbSecurities, FileMadeElsewhereByTheSameRulesOpens)
     CtObjectSmartPtr<CtPriceHistory> back(sec->getPriceHistory(Ct::eDaily, 0, 0));
     EXPECT_EQ(back->numBars(), 4u);
 }
+
+// Ids travel as category << 16 | security: a file made elsewhere may number rows past 16 bits,
+// and such a row must not be listed under an id that opens another security.
+TEST_F(TvldbSecurities, RowsNumberedPastSixteenBitsInAFileMadeElsewhereAreNotListed)
+{
+    {
+        RawDb raw(file("sec.tvldb"), true);
+        ASSERT_EQ(raw.exec(
+                      "CREATE TABLE security_category(category_id INTEGER NOT NULL UNIQUE PRIMARY KEY AUTOINCREMENT,"
+                      "security_type TEXT,country TEXT,exchange TEXT,update_timestamp INTEGER);"
+                      "INSERT INTO security_category VALUES(1, 'STOCK', 'US', 'NYSE', NULL);"
+                      "INSERT INTO security_category VALUES(65537, 'STOCK', 'US', 'NASDAQ', NULL);"
+                      "CREATE TABLE security_list_for_STOCK_NYSE_US(security_id INTEGER NOT NULL UNIQUE PRIMARY KEY "
+                      "AUTOINCREMENT,category_id INTEGER NOT NULL,ticker TEXT UNIQUE,security_name TEXT,"
+                      "last_update_time_stamp INTEGER);"
+                      "INSERT INTO security_list_for_STOCK_NYSE_US VALUES(1, 1, 'IBM', 'IBM', NULL);"
+                      "INSERT INTO security_list_for_STOCK_NYSE_US VALUES(65538, 1, 'KO', 'Coca-Cola', NULL);"
+                      "CREATE TABLE security_list_for_STOCK_NASDAQ_US(security_id INTEGER NOT NULL UNIQUE PRIMARY KEY "
+                      "AUTOINCREMENT,category_id INTEGER NOT NULL,ticker TEXT UNIQUE,security_name TEXT,"
+                      "last_update_time_stamp INTEGER);"
+                      "INSERT INTO security_list_for_STOCK_NASDAQ_US VALUES(1, 65537, 'MSFT', 'Microsoft', NULL);"),
+                  SQLITE_OK);
+    }
+    db = open("sec.tvldb");
+    ASSERT_TRUE(db);
+    Corv_vector<CtObjectSmartPtr<CtCategory>> categories;
+    db->getCategories(categories);
+    std::vector<std::string> listed;
+    for (const auto& category : categories) {
+        Corv_vector<CtObjectSmartPtr<CtSecurity>> securities;
+        category->getSecurities(securities);
+        for (const auto& security : securities) {
+            listed.push_back(security->getTicker().ToStdString());
+            // What the symbol selector hands to New Chart opens the row it listed.
+            CtObjectSmartPtr<CtSecurity> opened(db->getSecurityById(security->getId()));
+            ASSERT_TRUE(opened) << security->getTicker();
+            EXPECT_EQ(opened->getTicker(), security->getTicker());
+        }
+    }
+    EXPECT_EQ(listed, std::vector<std::string>{"IBM"});
+    EXPECT_EQ(db->getCategory("US.NASDAQ.STOCK"), nullptr);
+    CtObjectSmartPtr<CtCategory> nyse(db->getCategory("US.NYSE.STOCK"));
+    ASSERT_TRUE(nyse);
+    EXPECT_EQ(nyse->getSecurity("KO"), nullptr);
+}
