@@ -23,6 +23,8 @@
 #include <wx/msgdlg.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 
 #include "ct_chart_view.h"
@@ -43,6 +45,67 @@ void disableUnbuilt(wxUpdateUIEvent& event)
 {
     event.Enable(ctCommandBuilt(event.GetId()));
 }
+
+// The data selector stores its choice as soon as the new database opens. When a view then
+// refuses to close, the old database stays current, and the store must keep naming it, or the
+// next start would open (or offer) the database the user never worked on.
+class StoredDatabaseChoice {
+public:
+    explicit StoredDatabaseChoice(wxConfigBase* config) : config(config)
+    {
+        if (!config)
+            return;
+        const wxString saved = config->GetPath();
+        collect(kGroup);
+        hadFlag = config->Read(kFlag, &flag);
+        config->SetPath(saved);
+    }
+
+    void restore()
+    {
+        if (!config)
+            return;
+        const wxString saved = config->GetPath();
+        config->DeleteGroup(kGroup);
+        for (const auto& [key, value] : entries)
+            config->Write(key, value);
+        if (hadFlag)
+            config->Write(kFlag, flag);
+        else
+            config->DeleteEntry(kFlag, false);
+        config->SetPath(saved);
+        config->Flush();
+    }
+
+private:
+    static constexpr const char* kGroup = "/app/db";
+    static constexpr const char* kFlag = "/app/dont_show_startup_dlg";
+
+    void collect(const wxString& group)
+    {
+        config->SetPath(group);
+        // Names first: changing the path ends the store's enumeration.
+        std::vector<wxString> names, groups;
+        wxString name;
+        long index = 0;
+        for (bool more = config->GetFirstEntry(name, index); more; more = config->GetNextEntry(name, index))
+            names.push_back(name);
+        for (bool more = config->GetFirstGroup(name, index); more; more = config->GetNextGroup(name, index))
+            groups.push_back(name);
+        for (const wxString& entry : names) {
+            wxString value;
+            if (config->Read(entry, &value))
+                entries.emplace_back(group + "/" + entry, value);
+        }
+        for (const wxString& sub : groups)
+            collect(group + "/" + sub);
+    }
+
+    wxConfigBase* config;
+    std::vector<std::pair<wxString, wxString>> entries;
+    wxString flag;
+    bool hadFlag = false;
+};
 
 } // namespace
 
@@ -270,6 +333,7 @@ void WndTopFrame::onChangeDatabase(wxCommandEvent&)
                      wxYES_NO | wxICON_QUESTION | wxCENTRE) != wxYES)
         return;
 
+    StoredDatabaseChoice stored(store());
     CtDataSelectorDlg selector(this);
     CtObjectSmartPtr<CtDatabase> db = selector.getDatabase(true);
     if (!db)
@@ -278,8 +342,10 @@ void WndTopFrame::onChangeDatabase(wxCommandEvent&)
         frame->Close(true);
         // A frame that is still a child refused to close: the old database stays.
         const std::vector<wxMDIChildFrame*> left = childFrames();
-        if (std::find(left.begin(), left.end(), frame) != left.end())
+        if (std::find(left.begin(), left.end(), frame) != left.end()) {
+            stored.restore();
             return;
+        }
     }
     app->changeDatabase(db);
     CtSymbolSelectorDlg::discardInstance();

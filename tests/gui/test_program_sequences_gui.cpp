@@ -160,3 +160,51 @@ TEST(ProgramSequences, WindowSizeFromAStoreWithGarbageStaysUsable)
         quit(app);
     }
 }
+
+// A view that refuses to close keeps the old database, and the next start opens that one too.
+TEST(ProgramSequences, RefusedChangeOfDatabaseKeepsTheRememberedDatabase)
+{
+    tvltest::TempDir dir;
+    tvltest::ScopedHome home(dir.path());
+    const wxString histDb = dir.file("hist.tvldb");
+    const wxString otherDb = dir.file("other.tvldb");
+    setMessageBoxHook([](const wxString&, const wxString&, long style) { return (style & wxYES_NO) ? wxYES : wxOK; });
+    DialogDriver driver;
+    {
+        CtApplication* app = newApp();
+        driver.expect(chooseDatabase("Tavelor History Database", histDb, true));
+        ASSERT_TRUE(app->startUp());
+        auto* frame = dynamic_cast<WndTopFrame*>(app->topFrame());
+        ASSERT_NE(frame, nullptr);
+        auto* stubborn = new wxMDIChildFrame(frame, wxID_ANY, "stubborn");
+        stubborn->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent&) {});
+        settle();
+        driver.expect(chooseDatabase("Tavelor History Database", otherDb, false));
+        command(frame, ID_CHANGE_DATABASE);
+        ASSERT_NE(app->currentDatabase(), nullptr);
+        EXPECT_EQ(wxString(app->currentDatabase()->getLocation()), histDb);
+        EXPECT_EQ(app->getConfig().Read("app/db/default_data_path", wxString()), histDb);
+        bool dontShow = false;
+        app->getConfig().Read("app/dont_show_startup_dlg", &dontShow, false);
+        EXPECT_TRUE(dontShow);
+        delete stubborn;
+        settle();
+        quit(app);
+    }
+    {
+        CtApplication* app = newApp();
+        bool asked = false;
+        driver.expect([&](wxDialog& dlg) {
+            asked = true;
+            dlg.EndModal(wxID_CANCEL);
+            return true;
+        });
+        const bool started = app->startUp();
+        driver.expect(nullptr);
+        EXPECT_FALSE(asked);
+        ASSERT_TRUE(started);
+        EXPECT_EQ(wxString(app->currentDatabase()->getLocation()), histDb);
+        quit(app);
+    }
+    setMessageBoxHook(nullptr);
+}
