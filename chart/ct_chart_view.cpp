@@ -353,7 +353,10 @@ void CtChartView::layOut()
 void CtChartView::paintBitmap()
 {
     const wxSize area = chartAreaSize();
-    const int w = std::max(1, area.x), h = std::max(1, lastChartHeight);
+    // GTK cannot make a surface past 32767 pixels a side; the zone heights of the preferences
+    // allow charts taller than that, whose rows beyond the limit show the background.
+    constexpr int kMaxBitmapSide = 32767;
+    const int w = std::clamp(area.x, 1, kMaxBitmapSide), h = std::clamp(lastChartHeight, 1, kMaxBitmapSide);
     if (!bitmap.IsOk() || bitmap.GetWidth() != w || bitmap.GetHeight() != h)
         bitmap = wxBitmap(w, h);
     wxMemoryDC dc(bitmap);

@@ -210,6 +210,23 @@ TEST_F(ChartViewTest, OpensAtTheNewestBarWithBothScrollBarsUnderItsControl)
     snapshot("chart_view_open");
 }
 
+TEST_F(ChartViewTest, ChartTallerThanTheToolkitCanPaintStaysUsable)
+{
+    // The preferences allow zone heights far beyond what a window surface can hold.
+    const long saved = mainZoneHeight;
+    mainZoneHeight = 99999999;
+    open();
+    mainZoneHeight = saved;
+    ASSERT_GT(chart()->chartHeight(), 32767);
+    EXPECT_EQ(view->vertScroll().range, chart()->chartHeight());
+    const wxBitmap& bmp = view->chartBitmap();
+    ASSERT_TRUE(bmp.IsOk());
+    EXPECT_EQ(bmp.GetHeight(), 32767);
+    EXPECT_EQ(bmp.GetWidth(), view->chartAreaSize().x);
+    view->Refresh(false);
+    settle();
+}
+
 TEST_F(ChartViewTest, ZoomingKeepsTheNewestBarInView)
 {
     open();
