@@ -125,6 +125,14 @@ bool CtApplication::startUp()
     if (height < 1 || height > kMaxFrameSide)
         height = 400;
     mainWindow = CtMainWindow::create(CT_PRODUCT_TITLE, wxSize(int(width), int(height)));
+    // Plug-ins may ask for the main window or the active view while they unload, after the
+    // window has gone: they must get null, not a destroyed window.
+    if (mainWindow)
+        mainWindow->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
+            if (e.GetEventObject() == mainWindow)
+                mainWindow = nullptr;
+            e.Skip();
+        });
     CtMainWindow::restoreAndShow(mainWindow);
     SetTopWindow(mainWindow);
 

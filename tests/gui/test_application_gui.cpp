@@ -135,6 +135,8 @@ TEST(ApplicationLifecycle, StartUpOpensRememberedDatabaseAndShutDownTakesAllDown
     EXPECT_EQ(app->setCurrentDatabase(app->currentDatabase()), eDatabaseAlreadyInUse);
 
     delete app->topFrame();
+    EXPECT_EQ(app->topFrame(), nullptr) << "no pointer to the destroyed window is handed out";
+    EXPECT_EQ(app->activeView(), nullptr);
     wxArtProvider::Pop();
     app->shutDown();
     EXPECT_EQ(app->numPlugins(), 0u);
