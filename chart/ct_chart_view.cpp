@@ -481,10 +481,17 @@ void CtChartView::onScroll(wxScrollWinEvent& event)
 
 void CtChartView::onWheel(wxMouseEvent& event)
 {
-    const int notches = event.GetWheelDelta() ? event.GetWheelRotation() / event.GetWheelDelta() : 0;
-    if (notches == 0)
+    const int delta = event.GetWheelDelta();
+    if (delta <= 0)
         return;
     const bool horizontal = event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL;
+    // Touchpads report a notch in small parts: they add up until they make whole notches.
+    int& rest = wheelRest[horizontal ? 1 : 0];
+    rest += event.GetWheelRotation();
+    const int notches = rest / delta;
+    rest -= notches * delta;
+    if (notches == 0)
+        return;
     for (int i = 0; i < std::abs(notches); ++i) {
         // A positive rotation scrolls up (vertical) or right (horizontal).
         const bool forward = horizontal ? notches > 0 : notches < 0;

@@ -146,6 +146,8 @@ private:
     // The drag of a zone's bottom edge, shown as a grey line drawn over the bitmap: a drag
     // image draws on the screen outside the paint cycle, which GTK 3 does not offer.
     bool dragging = false;
+    /// Wheel rotation not yet worth a notch, vertical and horizontal (touchpads send parts).
+    int wheelRest[2] = {0, 0};
     int dragY = 0;
     int hotZone = -1;
     wxMenu* contextMenu = nullptr;

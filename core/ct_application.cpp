@@ -129,8 +129,11 @@ bool CtApplication::startUp()
     // window has gone: they must get null, not a destroyed window.
     if (mainWindow)
         mainWindow->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
-            if (e.GetEventObject() == mainWindow)
+            if (e.GetEventObject() == mainWindow) {
                 mainWindow = nullptr;
+                // An open help window would keep the program running after its window closed.
+                CtUtils::closeHelp();
+            }
             e.Skip();
         });
     CtMainWindow::restoreAndShow(mainWindow);

@@ -295,6 +295,15 @@ TEST_F(ChartViewTest, ScrollingMovesTheBarsByWholeBars)
     wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
     view->GetEventHandler()->ProcessEvent(wheel);
     EXPECT_GT(view->vertScroll().pos, 0);
+    // A touchpad sends a notch in parts: they add up to the same scroll.
+    const int oneNotch = view->vertScroll().pos;
+    view->scrollToVert(0);
+    wheel.m_wheelRotation = -30;
+    for (int i = 0; i < 3; ++i)
+        view->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(view->vertScroll().pos, 0);
+    view->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(view->vertScroll().pos, oneNotch) << "four quarters of a notch scroll as one";
     view->scrollToVert(100000);
     EXPECT_EQ(view->vertScroll().pos, view->vertScroll().maxPos());
     snapshot("chart_view_scrolled_down");

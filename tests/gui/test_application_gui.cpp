@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 #include "ct_errors.h"
+#include "ct_help.h"
 #include "wx_config_ex.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +135,10 @@ TEST(ApplicationLifecycle, StartUpOpensRememberedDatabaseAndShutDownTakesAllDown
     EXPECT_EQ(app->setCurrentDatabase(nullptr), eInvalidInputObject);
     EXPECT_EQ(app->setCurrentDatabase(app->currentDatabase()), eDatabaseAlreadyInUse);
 
+    CtUtils::showHelp("topics/data_selection.htm");
+    ASSERT_NE(CtUtils::manualController(), nullptr) << "the help books staged beside the tests";
     delete app->topFrame();
+    EXPECT_EQ(CtUtils::manualController(), nullptr) << "help goes with the main window";
     EXPECT_EQ(app->topFrame(), nullptr) << "no pointer to the destroyed window is handed out";
     EXPECT_EQ(app->activeView(), nullptr);
     wxArtProvider::Pop();
