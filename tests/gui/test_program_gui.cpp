@@ -10,6 +10,7 @@
 #include "wnd_chart_frame.h"
 #include "wnd_top_frame.h"
 #include "wx_config_ex.h"
+#include "program_driver.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -36,69 +37,11 @@
 
 namespace {
 
-void settle(int rounds = 8)
-{
-    for (int i = 0; i < rounds; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxYield();
-    }
-}
-
-// Answers modal dialogs as a user would: polls for the first dialog a step is waiting for and
-// acts on it from inside its modal loop.
-class DialogDriver : public wxTimer {
-public:
-    using Step = std::function<bool(wxDialog&)>;
-    DialogDriver() { Start(20); }
-    void expect(Step step) { pending = std::move(step); }
-    void Notify() override
-    {
-        if (!pending)
-            return;
-        for (wxWindow* w : wxTopLevelWindows) {
-            auto* dlg = dynamic_cast<wxDialog*>(w);
-            if (dlg && dlg->IsModal() && dlg->IsShown() && pending(*dlg)) {
-                pending = nullptr;
-                return;
-            }
-        }
-    }
-
-private:
-    Step pending;
-};
-
-void press(wxDialog& dlg, int id)
-{
-    auto* button = wxDynamicCast(dlg.FindWindow(id), wxButton);
-    ASSERT_NE(button, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
-
-template <class T>
-T* findChild(wxWindow* window)
-{
-    if (auto* found = dynamic_cast<T*>(window))
-        return found;
-    for (wxWindow* child : window->GetChildren())
-        if (T* found = findChild<T>(child))
-            return found;
-    return nullptr;
-}
-
-// A menu command; a check item's command carries the item's new state, as the toolkit's does.
-void command(wxFrame* frame, int id, int checked = -1)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    if (checked >= 0)
-        event.SetInt(checked);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-    settle();
-}
+using tvltest::command;
+using tvltest::DialogDriver;
+using tvltest::findChild;
+using tvltest::press;
+using tvltest::settle;
 
 // The enabled and checked state that the update handlers give an id, asked where the toolkit
 // asks: the toolbar that holds the tool, or the frame.

@@ -13,6 +13,7 @@
 #include "wnd_chart_frame.h"
 #include "wnd_top_frame.h"
 #include "wx_config_ex.h"
+#include "program_driver.h"
 
 
 #include <gtest/gtest.h>
@@ -30,65 +31,11 @@
 
 namespace {
 
-void settle(int rounds = 8)
-{
-    for (int i = 0; i < rounds; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxYield();
-    }
-}
-
-class DialogDriver : public wxTimer {
-public:
-    using Step = std::function<bool(wxDialog&)>;
-    DialogDriver() { Start(20); }
-    void expect(Step step) { pending = std::move(step); }
-    bool idle() const { return !pending; }
-    void Notify() override
-    {
-        if (!pending)
-            return;
-        for (wxWindow* w : wxTopLevelWindows) {
-            auto* dlg = dynamic_cast<wxDialog*>(w);
-            if (dlg && dlg->IsModal() && dlg->IsShown() && pending(*dlg)) {
-                pending = nullptr;
-                return;
-            }
-        }
-    }
-
-private:
-    Step pending;
-};
-
-void press(wxDialog& dlg, int id)
-{
-    auto* button = wxDynamicCast(dlg.FindWindow(id), wxButton);
-    ASSERT_NE(button, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
-
-template <class T>
-T* findChild(wxWindow* window)
-{
-    if (auto* found = dynamic_cast<T*>(window))
-        return found;
-    for (wxWindow* child : window->GetChildren())
-        if (T* found = findChild<T>(child))
-            return found;
-    return nullptr;
-}
-
-void command(wxFrame* frame, int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-    settle();
-}
+using tvltest::command;
+using tvltest::DialogDriver;
+using tvltest::findChild;
+using tvltest::press;
+using tvltest::settle;
 
 // The selector answered as a user does: a format by its name, a location typed, the box, OK.
 DialogDriver::Step chooseDatabase(const wxString& format, const wxString& location, bool dontShow)

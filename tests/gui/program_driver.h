@@ -1,0 +1,84 @@
+// Driving the whole program in-process as a user would: events run to rest, modal dialogs
+// answered from inside their loops, buttons pressed and menu commands sent.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include <functional>
+
+namespace tvltest {
+
+/// Lets pending events and idle handlers run.
+inline void settle(int rounds = 8)
+{
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxYield();
+    }
+}
+
+/// Answers modal dialogs as a user would: polls for the first dialog a step is waiting for and
+/// acts on it from inside its modal loop.
+class DialogDriver : public wxTimer {
+public:
+    using Step = std::function<bool(wxDialog&)>;
+    DialogDriver() { Start(20); }
+    void expect(Step step) { pending = std::move(step); }
+    bool idle() const { return !pending; }
+    void Notify() override
+    {
+        if (!pending)
+            return;
+        for (wxWindow* w : wxTopLevelWindows) {
+            auto* dlg = dynamic_cast<wxDialog*>(w);
+            if (dlg && dlg->IsModal() && dlg->IsShown() && pending(*dlg)) {
+                pending = nullptr;
+                return;
+            }
+        }
+    }
+
+private:
+    Step pending;
+};
+
+/// Clicks a button of the dialog.
+inline void press(wxDialog& dlg, int id)
+{
+    auto* button = wxDynamicCast(dlg.FindWindow(id), wxButton);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+/// The window itself or its first descendant of that class, or null.
+template <class T>
+T* findChild(wxWindow* window)
+{
+    if (auto* found = dynamic_cast<T*>(window))
+        return found;
+    for (wxWindow* child : window->GetChildren())
+        if (T* found = findChild<T>(child))
+            return found;
+    return nullptr;
+}
+
+/// A menu command; a check item's command carries the item's new state, as the toolkit's does.
+inline void command(wxFrame* frame, int id, int checked = -1)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    if (checked >= 0)
+        event.SetInt(checked);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+    settle();
+}
+
+} // namespace tvltest
