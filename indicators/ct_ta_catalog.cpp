@@ -263,6 +263,35 @@ bool presented(std::string_view group, std::string_view name)
     return it == offered.end() || it->second.count(name) > 0;
 }
 
+// Periods the library's ranges admit but its code does not handle: a one-bar EMA has a
+// lookback of -1, which makes MACD (signal) and TRIX read before their buffers. Such values
+// are presented as out of range and refused.
+struct PeriodFloor {
+    const char* function;
+    const char* param;
+    TA_IntegerRange range;
+};
+
+std::vector<PeriodFloor>& periodFloors()
+{
+    static std::vector<PeriodFloor> floors = {{"MACD", "optInSignalPeriod", {}},
+                                              {"TRIX", "optInTimePeriod", {}}};
+    return floors;
+}
+
+const TA_IntegerRange* raisedRange(const char* function, const TA_OptInputParameterInfo& in)
+{
+    if (in.type != TA_OptInput_IntegerRange || !in.dataSet) return nullptr;
+    for (PeriodFloor& f : periodFloors()) {
+        if (std::strcmp(f.function, function) != 0 || std::strcmp(f.param, in.paramName) != 0) continue;
+        f.range = *static_cast<const TA_IntegerRange*>(in.dataSet);
+        f.range.min = std::max(f.range.min, 2);
+        f.range.suggested_start = std::max(f.range.suggested_start, f.range.min);
+        return &f.range;
+    }
+    return nullptr;
+}
+
 CtTaFunction libraryFunction(const TA_FuncHandle* handle, const TA_FuncInfo& libInfo)
 {
     CtTaFunction f;
@@ -280,6 +309,7 @@ CtTaFunction libraryFunction(const TA_FuncHandle* handle, const TA_FuncInfo& lib
         TA_OptInputParameterInfo copy = *in;
         if (std::strcmp(libInfo.name, "BBANDS") == 0 && std::strcmp(in->paramName, "optInTimePeriod") == 0)
             copy.defaultValue = 20;
+        if (const TA_IntegerRange* raised = raisedRange(libInfo.name, *in)) copy.dataSet = raised;
         f.optInputs.push_back(copy);
     }
     for (unsigned i = 0; i < libInfo.nbOutput; ++i) {
@@ -395,12 +425,33 @@ TA_RetCode callLibrary(const CtTaParamHolder& h, int startIdx, int endIdx, int* 
             rc = TA_SetInputParamRealPtr(lib, i, in.real);
     }
     // Every optional input is passed, so the catalog's defaults (BBANDS 20) hold over the library's.
+    bool allOnes = !f.optInputs.empty();
     for (unsigned i = 0; i < f.optInputs.size() && rc == TA_SUCCESS; ++i) {
-        const int type = f.optInputs[i].type;
-        if (type == TA_OptInput_IntegerRange || type == TA_OptInput_IntegerList)
-            rc = TA_SetOptInputParamInteger(lib, i, h.opts[i].integer);
+        const TA_OptInputParameterInfo& opt = f.optInputs[i];
+        const int type = opt.type;
+        const int value = h.opts[i].integer;
+        allOnes = allOnes && type == TA_OptInput_IntegerRange && value == 1;
+        // Only the raised floors need checking here; the library checks its own ranges.
+        if (type == TA_OptInput_IntegerRange && value != TA_INTEGER_DEFAULT && opt.dataSet &&
+            value < static_cast<const TA_IntegerRange*>(opt.dataSet)->min)
+            rc = TA_BAD_PARAM;
+        else if (type == TA_OptInput_IntegerRange || type == TA_OptInput_IntegerList)
+            rc = TA_SetOptInputParamInteger(lib, i, value);
         else
             rc = TA_SetOptInputParamReal(lib, i, h.opts[i].real);
+    }
+    if (rc != TA_SUCCESS) {
+        TA_ParamHolderFree(lib);
+        return fail(rc, outBegIdx, outNBElement);
+    }
+    // With three one-bar periods the library counts no lookback for ULTOSC, though every bar
+    // reads the close before it: its first bar would read before the buffer.
+    if (allOnes && std::strcmp(f.info.name, "ULTOSC") == 0 && startIdx < 1) {
+        startIdx = 1;
+        if (startIdx > endIdx) {
+            TA_ParamHolderFree(lib);
+            return fail(TA_SUCCESS, outBegIdx, outNBElement);
+        }
     }
     std::vector<std::vector<int>> integerOut(f.outputs.size());
     const size_t count = static_cast<size_t>(endIdx - startIdx) + 1;

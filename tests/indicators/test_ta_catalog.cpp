@@ -347,6 +347,32 @@ TEST(TaCatalog, FailedCallsLeaveAnEmptyRange)
     EXPECT_EQ(0, few.nb);
 }
 
+TEST(TaCatalog, OneBarPeriodsTheLibraryCannotComputeAreRefusedOrStartWhereTheyCan)
+{
+    // A one-bar signal or TRIX period made the library read before its buffers.
+    const Bars b = makeBars(60);
+    for (const auto& [name, index] : {std::pair<const char*, unsigned>{"MACD", 2}, {"TRIX", 0}}) {
+        const auto* range = static_cast<const TA_IntegerRange*>(optInfo(name, index).dataSet);
+        EXPECT_EQ(2, range->min) << name;
+        const Call c = callCatalog(name, b, {{index, 1}});
+        EXPECT_EQ(TA_BAD_PARAM, c.rc) << name;
+        EXPECT_EQ(0, c.nb) << name;
+        EXPECT_EQ(TA_SUCCESS, callCatalog(name, b, {{index, 2}}).rc) << name;
+    }
+
+    // ULTOSC with three one-bar periods needs the previous close: its first value is bar 1's.
+    const Call u = callCatalog("ULTOSC", b, {{0, 1}, {1, 1}, {2, 1}});
+    ASSERT_EQ(TA_SUCCESS, u.rc);
+    EXPECT_EQ(1, u.beg);
+    EXPECT_EQ(59, u.nb);
+    const double trueLow = std::min(b.low[1], b.close[0]);
+    const double trueHigh = std::max(b.high[1], b.close[0]);
+    EXPECT_NEAR(100.0 * (b.close[1] - trueLow) / (trueHigh - trueLow), u.out[0][0], 1e-9);
+    EXPECT_EQ(TA_SUCCESS, callCatalog("ULTOSC", makeBars(1), {{0, 1}, {1, 1}, {2, 1}}).rc);
+    const Call mixed = callCatalog("ULTOSC", b, {{0, 1}, {1, 2}, {2, 3}});
+    EXPECT_EQ(3, mixed.beg);
+}
+
 TEST(TaCatalog, HolderRefusesWhatDoesNotFit)
 {
     const Bars b = makeBars(50);
