@@ -39,32 +39,6 @@ CtDateAxis::CtDateAxis()
     config = gChartAllConfig.axis;
 }
 
-CtDateAxis::CtDateAxis(const CtDateAxis& o)
-    : CtObject(o), config(o.config), height(o.height), xFirst(o.xFirst), xLast(o.xLast), bars(o.bars),
-      scaleValue(o.scaleValue), tickBars(o.tickBars), labelTexts(o.labelTexts), tickLength(o.tickLength),
-      shortLabels(o.shortLabels), interval(o.interval)
-{
-}
-
-CtDateAxis& CtDateAxis::operator=(const CtDateAxis& o)
-{
-    if (this != &o) {
-        CtObject::operator=(o);
-        config = o.config;
-        height = o.height;
-        xFirst = o.xFirst;
-        xLast = o.xLast;
-        bars = o.bars;
-        scaleValue = o.scaleValue;
-        tickBars = o.tickBars;
-        labelTexts = o.labelTexts;
-        tickLength = o.tickLength;
-        shortLabels = o.shortLabels;
-        interval = o.interval;
-    }
-    return *this;
-}
-
 int CtDateAxis::setConfig(const CtAxisConfiguration& c)
 {
     config = c;

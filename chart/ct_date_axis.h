@@ -22,8 +22,8 @@ class CT_API CtDateAxis : public CtObject {
 public:
     /// Takes the axis record of the current all-charts settings.
     CtDateAxis();
-    CtDateAxis(const CtDateAxis& other);
-    CtDateAxis& operator=(const CtDateAxis& other);
+    CtDateAxis(const CtDateAxis& other) = default;
+    CtDateAxis& operator=(const CtDateAxis& other) = default;
     ~CtDateAxis() override = default;
 
     /// Replaces tick colour, label colour and label font; always 0.

@@ -36,31 +36,6 @@ CtValueAxis::CtValueAxis()
     config = gChartAllConfig.axis;
 }
 
-CtValueAxis::CtValueAxis(const CtValueAxis& o)
-    : CtObject(o), config(o.config), minWidthValue(o.minWidthValue), width(o.width), length(o.length),
-      rangeValue(o.rangeValue), logScale(o.logScale), scaleValue(o.scaleValue), tickValues(o.tickValues),
-      labelTexts(o.labelTexts), tickLength(o.tickLength)
-{
-}
-
-CtValueAxis& CtValueAxis::operator=(const CtValueAxis& o)
-{
-    if (this != &o) {
-        CtObject::operator=(o);
-        config = o.config;
-        minWidthValue = o.minWidthValue;
-        width = o.width;
-        length = o.length;
-        rangeValue = o.rangeValue;
-        logScale = o.logScale;
-        scaleValue = o.scaleValue;
-        tickValues = o.tickValues;
-        labelTexts = o.labelTexts;
-        tickLength = o.tickLength;
-    }
-    return *this;
-}
-
 void CtValueAxis::setConfig(const CtAxisConfiguration& c)
 {
     config = c;

@@ -22,8 +22,8 @@ class CT_API CtValueAxis : public CtObject {
 public:
     /// Takes the axis record of the current all-charts settings.
     CtValueAxis();
-    CtValueAxis(const CtValueAxis& other);
-    CtValueAxis& operator=(const CtValueAxis& other);
+    CtValueAxis(const CtValueAxis& other) = default;
+    CtValueAxis& operator=(const CtValueAxis& other) = default;
     ~CtValueAxis() override = default;
 
     void setConfig(const CtAxisConfiguration& config);
