@@ -1,4 +1,5 @@
 #include "ct_mdi_adapter.h"
+#include "program_driver.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -8,11 +9,7 @@ namespace {
 
 void settle()
 {
-    for (int i = 0; i < 6; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxYield();
-    }
+    tvltest::settle(6);
 }
 
 class Parent : public wxMDIParentFrame {

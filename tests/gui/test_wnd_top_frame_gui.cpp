@@ -1,4 +1,5 @@
 #include "ct_command_ids.h"
+#include "program_driver.h"
 #include "ct_data_interfaces.h"
 #include "ct_toolbars.h"
 #include "wnd_chart_frame.h"
@@ -12,11 +13,7 @@ namespace {
 
 void settle()
 {
-    for (int i = 0; i < 6; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxYield();
-    }
+    tvltest::settle(6);
 }
 
 std::vector<wxString> menuTitles(wxMenuBar* bar)
