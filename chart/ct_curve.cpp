@@ -41,10 +41,7 @@ std::unique_ptr<wxGCDC> smoothingWrapper(wxDC& dc)
 
 const Corv_vector<CtDataInfo>& CtCurve::getParamInfos() const
 {
-    static Corv_vector<CtDataInfo> infos;
-    if (infos.empty())
-        infos.push_back(CtDataInfo{dataKey(), _("Data"), eIndicatorOutput});
-    return infos;
+    return ctDataParamInfos();
 }
 
 int CtCurve::display(wxDC& target, unsigned first, unsigned last, const CtScale& xs, const CtScale& ys) const

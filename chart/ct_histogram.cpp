@@ -23,10 +23,7 @@ const wxString& CtHistogram::getDisplayText() const
 
 const Corv_vector<CtDataInfo>& CtHistogram::getParamInfos() const
 {
-    static Corv_vector<CtDataInfo> infos;
-    if (infos.empty())
-        infos.push_back(CtDataInfo{CtAtom("DATA"), _("Data"), eIndicatorOutput});
-    return infos;
+    return ctDataParamInfos();
 }
 
 int CtHistogram::display(wxDC& target, unsigned first, unsigned last, const CtScale& xs, const CtScale& ys) const

@@ -29,10 +29,7 @@ const wxString& CtMarks::getDisplayText() const
 
 const Corv_vector<CtDataInfo>& CtMarks::getParamInfos() const
 {
-    static Corv_vector<CtDataInfo> infos;
-    if (infos.empty())
-        infos.push_back(CtDataInfo{CtAtom("DATA"), _("Data"), eIndicatorOutput});
-    return infos;
+    return ctDataParamInfos();
 }
 
 int CtMarks::display(wxDC& target, unsigned first, unsigned last, const CtScale& xs, const CtScale& ys) const

@@ -1,5 +1,7 @@
 #include "ct_paint_tools.h"
 
+#include <wx/intl.h>
+
 #include <cmath>
 
 bool ctFinitePixel(const CtScale& scale, double v, int& out)
@@ -57,4 +59,12 @@ wxPen ctPen(const wxColour& colour, int width, wxPenStyle style)
     pen.SetJoin(wxJOIN_MITER);
     pen.SetStyle(style);
     return pen;
+}
+
+const Corv_vector<CtDataInfo>& ctDataParamInfos()
+{
+    static Corv_vector<CtDataInfo> infos;
+    if (infos.empty())
+        infos.push_back(CtDataInfo{CtAtom("DATA"), _("Data"), eIndicatorOutput});
+    return infos;
 }

@@ -2,9 +2,11 @@
 // keeping what a graphic changes on a device context.
 #pragma once
 
+#include "corv_alloc.h"
 #include "ct_defs.h"
 #include "ct_scale.h"
 #include "ct_series.h"
+#include "ct_series_id.h"
 
 #include <wx/brush.h>
 #include <wx/colour.h>
@@ -32,6 +34,9 @@ inline bool ctUsable(const CtSeries& s)
 {
     return s.data && s.last >= s.first;
 }
+
+/// The one parameter of the graphics over a single indicator output: "DATA".
+CT_API const Corv_vector<CtDataInfo>& ctDataParamInfos();
 
 /// Each channel times 0.95, rounded.
 CT_API wxColour ctDarken(const wxColour& c);
