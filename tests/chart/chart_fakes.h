@@ -87,7 +87,7 @@ public:
 };
 
 /// An indicator with one output "Out" (three times the close) that owns the drawables it is given.
-class StubIndicator : public CtIndicator {
+class StubIndicator : public tvlfake::DrawableHoldingIndicator {
 public:
     explicit StubIndicator(const char* name = "STUB") : name(name)
     {
@@ -127,14 +127,6 @@ public:
             buf[i] = 3 * in[0].data[i];
         return eNoError;
     }
-    CtDrawableVector createDefaultDrawables() override { return CtDrawableVector(); }
-    const CtDrawableVector& getDrawables(bool) override { return drawables; }
-    int setDrawables(const CtDrawableVector& d) override
-    {
-        drawables = d;
-        return eNoError;
-    }
-    bool configure(int) override { return false; }
     /// Drops the drawables when they hold the only references left (the cycle through their bindings).
     void teardown() const override
     {
@@ -160,7 +152,7 @@ public:
         return d;
     }
 
-    CtDrawableVector drawables;
+    using tvlfake::DrawableHoldingIndicator::drawables;
 
 private:
     StubIndicator(const StubIndicator&) = default;

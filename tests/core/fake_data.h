@@ -132,9 +132,26 @@ inline CtValue doubleValue(double v)
     return value;
 }
 
+/// What the fake indicators share: they hold the drawables they are given, make none of their
+/// own and have nothing to configure.
+class DrawableHoldingIndicator : public CtIndicator {
+public:
+    CtDrawableVector createDefaultDrawables() override { return CtDrawableVector(); }
+    const CtDrawableVector& getDrawables(bool) override { return drawables; }
+    int setDrawables(const CtDrawableVector& d) override
+    {
+        drawables = d;
+        return eNoError;
+    }
+    bool configure(int) override { return false; }
+
+protected:
+    CtDrawableVector drawables;
+};
+
 /// A moving sum over "Period" bars of its first input, and its input times "Factor".
 /// Counts its calculations over all instances; fails on request.
-class Indicator : public CtIndicator {
+class Indicator : public DrawableHoldingIndicator {
 public:
     Indicator(const char* name, Corv_vector<int> inputs = {0x800}) : name(name), inputs(inputs)
     {
@@ -193,14 +210,6 @@ public:
         out[0].offset = first;
         return eNoError;
     }
-    CtDrawableVector createDefaultDrawables() override { return CtDrawableVector(); }
-    const CtDrawableVector& getDrawables(bool) override { return drawables; }
-    int setDrawables(const CtDrawableVector& d) override
-    {
-        drawables = d;
-        return eNoError;
-    }
-    bool configure(int) override { return false; }
 
     static int calculations;
     /// Makes the next calculate of any instance fail.
@@ -221,7 +230,6 @@ private:
     Corv_vector<int> inputs;
     Corv_vector<CtAtom> outputs;
     Corv_vector<CtOptParam> params;
-    CtDrawableVector drawables;
 };
 
 inline int Indicator::calculations = 0;

@@ -1,4 +1,5 @@
 #include "ct_errors.h"
+#include "fake_data.h"
 #include "ct_indicator.h"
 #include "ct_indicator_registry.h"
 
@@ -7,7 +8,7 @@
 namespace {
 
 // Only a name and a group matter to the registry; the rest answers emptily.
-class Named : public CtIndicator {
+class Named : public tvlfake::DrawableHoldingIndicator {
 public:
     Named(CtAtom name, CtAtom group, int* deaths = nullptr) : name(name), group(group), deaths(deaths) {}
     ~Named() override
@@ -26,14 +27,6 @@ public:
     int setOptParam(unsigned, const CtValue&) override { return eInvalidIndex; }
     const Corv_vector<CtAtom>& getOutputNames() const override { return outputs; }
     int calculate(const Corv_vector<CtSeries>&, Corv_vector<CtSeries>&) const override { return eNoError; }
-    CtDrawableVector createDefaultDrawables() override { return CtDrawableVector(); }
-    const CtDrawableVector& getDrawables(bool) override { return drawables; }
-    int setDrawables(const CtDrawableVector& d) override
-    {
-        drawables = d;
-        return eNoError;
-    }
-    bool configure(int) override { return false; }
 
 private:
     CtAtom name, group;
@@ -42,7 +35,6 @@ private:
     Corv_vector<int> inputs;
     Corv_vector<CtOptParam> params;
     Corv_vector<CtAtom> outputs;
-    CtDrawableVector drawables;
 };
 
 // Atoms also convert to text, so vectors of them are compared by id.
