@@ -2,6 +2,7 @@
 
 #include "ct_command_ids.h"
 #include "ct_errors.h"
+#include "ct_indicator_selector_dlg.h"
 #include "ct_market_zen.h"
 #include "ct_message_box.h"
 #include "ct_preferences.h"
@@ -49,7 +50,7 @@ WndChartFrame::WndChartFrame(wxMDIParentFrame* parent) : FBChartFrame(parent)
     menuChart->Check(ID_SHOW_LEGENDS, showLegends);
     Bind(wxEVT_MENU, &WndChartFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
     Bind(wxEVT_UPDATE_UI, &WndChartFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
-    for (int id : {ID_ADD_INDICATOR, ID_ADD_TEMPLATE_INDICATORS, ID_EXPORT_CHART, ID_CHART_CONFIGURATION})
+    for (int id : {ID_ADD_TEMPLATE_INDICATORS, ID_EXPORT_CHART, ID_CHART_CONFIGURATION})
         Bind(wxEVT_UPDATE_UI, disableUnbuilt, id);
 }
 
@@ -242,7 +243,17 @@ void WndChartFrame::onUpdatePeriodicity(wxUpdateUIEvent& event)
     event.Check(periodOfCommand(id) == period);
 }
 
-void WndChartFrame::onAddIndicator(wxCommandEvent&) {}
+void WndChartFrame::onAddIndicator(wxCommandEvent&)
+{
+    CtChartist* chartist = getChartist();
+    if (!chartist)
+        return;
+    const CtObjectSmartPtr<CtIndicator> indicator = DlgIndicatorSelector::selectIndicator();
+    if (!indicator)
+        return;
+    chartist->addIndicator(indicator.get());
+    refresh();
+}
 
 void WndChartFrame::onAddTemplateIndicators(wxCommandEvent&) {}
 
