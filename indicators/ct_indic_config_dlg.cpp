@@ -39,11 +39,13 @@ void PanalIndicOptParamConfigurator::addRow(const CtParamRowSpec& spec)
         row.control = new wxTextCtrl(this, wxID_ANY, wxString::Format("%lf", spec.defaultValue));
         break;
     case CtParamRowKind::eIntegerRange: {
-        // The range's own bounds can exceed what the control holds; it only guides the arrows,
-        // the text is checked against the range itself.
-        const int lo = int(std::max(spec.min, -1e9)), hi = int(std::min(spec.max, 1e9));
+        CtValue initial{};
+        initial.type = eInt32;
+        initial.value.i32 = int(spec.defaultValue);
+        const std::pair<int, int> range = paramSpinRange(spec, initial);
         row.control = new wxSpinCtrl(this, wxID_ANY, wxString::Format("%.0lf", spec.defaultValue), wxDefaultPosition,
-                                     wxDefaultSize, wxSP_ARROW_KEYS, lo, hi, int(spec.defaultValue));
+                                     wxDefaultSize, wxSP_ARROW_KEYS, range.first, range.second,
+                                     int(spec.defaultValue));
         break;
     }
     case CtParamRowKind::eRealList:
@@ -91,10 +93,11 @@ bool PanalIndicOptParamConfigurator::TransferDataToWindow()
         if (auto* text = dynamic_cast<wxTextCtrl*>(row.control)) {
             text->ChangeValue(row.shown);
         } else if (auto* spin = dynamic_cast<wxSpinCtrl*>(row.control)) {
-            // The stored value as it is, even outside the range (a file may hold one): the
-            // control would clamp a number, and the check on OK then says what is wrong.
+            // The stored value as it is, even outside the bounds (a file may hold one); the
+            // check on OK then says what is wrong with it.
+            const std::pair<int, int> range = paramSpinRange(row.spec, value);
+            spin->SetRange(range.first, range.second);
             spin->SetValue(int(valueToDouble(value)));
-            spin->SetValue(row.shown);
         } else if (auto* choice = dynamic_cast<wxChoice*>(row.control)) {
             choice->SetSelection(paramRowEntry(row.spec, value));
         }

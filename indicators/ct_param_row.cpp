@@ -4,6 +4,7 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -175,6 +176,15 @@ wxString paramRangeProblem(const std::vector<CtParamRowSpec>& specs, const Corv_
             return check.message;
     }
     return wxEmptyString;
+}
+
+std::pair<int, int> paramSpinRange(const CtParamRowSpec& spec, const CtValue& value)
+{
+    const double lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    const double v = valueToDouble(value);
+    const double lo = std::max(lowest, std::min(spec.min - 1.0, v));
+    const double hi = std::min(highest, std::max(spec.max + 1.0, v));
+    return {int(lo), int(hi)};
 }
 
 std::vector<CtParamRowSpec> paramRowSpecs(const CtTaFunction* function)
