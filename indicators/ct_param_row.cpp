@@ -164,20 +164,6 @@ CtParamCheck checkParamChoice(const CtParamRowSpec& spec, int selection)
     return accepted(spec.kind == CtParamRowKind::eRealList ? realValue(v) : intValue(int(v)));
 }
 
-wxString paramRangeProblem(const std::vector<CtParamRowSpec>& specs, const Corv_vector<CtOptParam>& params)
-{
-    for (size_t i = 0; i < specs.size() && i < params.size(); ++i) {
-        const CtParamRowSpec& spec = specs[i];
-        if (spec.kind != CtParamRowKind::eRealRange && spec.kind != CtParamRowKind::eIntegerRange)
-            continue;
-        const wxString shown = paramRowText(spec, params[i].value);
-        const CtParamCheck check = checkParamText(spec, shown, shown, params[i].value);
-        if (!check.ok)
-            return check.message;
-    }
-    return wxEmptyString;
-}
-
 std::pair<int, int> paramSpinRange(const CtParamRowSpec& spec, const CtValue& value)
 {
     const double lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();

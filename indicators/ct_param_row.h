@@ -54,9 +54,6 @@ CT_API CtParamCheck checkParamText(const CtParamRowSpec& spec, const wxString& t
                                    const CtValue& current);
 /// Checks the selection of a list row (wxNOT_FOUND when none).
 CT_API CtParamCheck checkParamChoice(const CtParamRowSpec& spec, int selection);
-/// The first message that a set of rows gives for a parameter list (empty when all are valid):
-/// why an indicator whose stored values the library refuses draws nothing.
-CT_API wxString paramRangeProblem(const std::vector<CtParamRowSpec>& specs, const Corv_vector<CtOptParam>& params);
 /// The range a spin row gives its control to show value: one step beyond the row's bounds on
 /// either side, widened to hold the value. The toolkit clamps what is typed into a spin control
 /// to its range before anyone can read it, so a range of exactly the bounds would turn every

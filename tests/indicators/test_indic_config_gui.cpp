@@ -12,10 +12,12 @@
 #include "ct_series_id.h"
 #include "ct_ta_catalog.h"
 #include "ct_talib_indicator.h"
+#include "screenshot.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
+#include <wx/filename.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -57,6 +59,13 @@ CtValue realValue(double v)
 int intParam(const CtIndicator& ind, size_t i)
 {
     return ind.getOptParams()[i].value.value.i32;
+}
+
+wxString shotPath(const char* name)
+{
+    const wxString shots = TVL_BINARY_DIR "/screenshots";
+    wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return shots + "/" + name;
 }
 
 CtAtom kindNamed(const char* label)
@@ -216,6 +225,9 @@ TEST_F(ConfigDialog, PagesTitleAndRowsFollowTheIndicator)
         ASSERT_NE(type, nullptr);
         EXPECT_EQ(type->GetSelection(), 0);
         EXPECT_EQ(type->GetStringSelection(), "SMA");
+        EXPECT_TRUE(tvltest::saveWindowShot(&dlg, shotPath("indicator_config_parameters.png")));
+        dlg.getNotebook()->SetSelection(1);
+        EXPECT_TRUE(tvltest::saveWindowShot(&dlg, shotPath("indicator_config_graphics.png")));
     });
     EXPECT_TRUE(run.shown);
     EXPECT_TRUE(run.leftOpen);
@@ -441,6 +453,8 @@ TEST_F(ConfigDialog, GraphicsPageAddsModifiesRemovesAndReordersTheDrawables)
         page->selectRow(0);
         whenDrawableDialog(inner, [&](DlgGraphicConfigurator& g) {
             chooseByText(findChild<PanelColorSchemeConfigurator>(&g)->getSchemeChoice(), "Price Color Scheme");
+            g.getNotebook()->SetSelection(1);
+            EXPECT_TRUE(tvltest::saveWindowShot(&g, shotPath("drawable_config_scheme.png")));
             press(g, wxID_OK);
         });
         page->onModify(click);

@@ -7,6 +7,7 @@
 #include "ct_indicator_selector_dlg.h"
 #include "ct_message_box.h"
 #include "ct_talib_indicator.h"
+#include "screenshot.h"
 
 #include <gtest/gtest.h>
 #include <wx/listctrl.h>
@@ -131,6 +132,7 @@ TEST_F(IndicatorSelector, ExplainNeedsASelectedRowAndOkWithoutOneComplains)
         CtIndicatorSelectionPanel* all = page(*dlg, 0);
         all->selectRow(rowOf(*all, "RSI"));
         EXPECT_TRUE(dlg->getExplainButton()->IsEnabled());
+        EXPECT_TRUE(tvltest::saveWindowShot(dlg, TVL_BINARY_DIR "/screenshots/indicator_selector.png"));
         // A page without a selected row disables it again; a row on another page does not count.
         dlg->getNotebook()->SetSelection(2);
         settle();
