@@ -495,6 +495,14 @@ TEST_F(ConfigDialog, CancelKeepsTheIndicatorsDrawableListButNotEditsOfItsDrawabl
         });
         wxCommandEvent click(wxEVT_BUTTON);
         page->onModify(click);
+
+        // Reset on the graphics page: new defaults in the list.
+        dlg.getNotebook()->SetSelection(1);
+        dlg.onReset(click);
+        EXPECT_EQ(boxes.back().text, "Are you sure you want to reset indicator graphics?");
+        ASSERT_EQ(page->getList()->GetItemCount(), 1);
+        EXPECT_NE(page->getDrawables()[0].get(), line.get());
+        EXPECT_EQ(page->getList()->GetItemText(0, 1), "Data= SMA(30)");
         press(dlg, wxID_CANCEL);
     });
     ASSERT_EQ(sma->getDrawables(false).size(), 1u);
