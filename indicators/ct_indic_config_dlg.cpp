@@ -43,9 +43,16 @@ void PanalIndicOptParamConfigurator::addRow(const CtParamRowSpec& spec)
         initial.type = eInt32;
         initial.value.i32 = int(spec.defaultValue);
         const std::pair<int, int> range = paramSpinRange(spec, initial);
-        row.control = new wxSpinCtrl(this, wxID_ANY, wxString::Format("%.0lf", spec.defaultValue), wxDefaultPosition,
-                                     wxDefaultSize, wxSP_ARROW_KEYS, range.first, range.second,
-                                     int(spec.defaultValue));
+        auto* spin = new wxSpinCtrl(this, wxID_ANY, wxString::Format("%.0lf", spec.defaultValue), wxDefaultPosition,
+                                    wxDefaultSize, wxSP_ARROW_KEYS, range.first, range.second,
+                                    int(spec.defaultValue));
+        row.typed = spin->GetTextValue();
+        const size_t index = rows.size();
+        spin->Bind(wxEVT_TEXT, [this, index](wxCommandEvent& event) {
+            noteSpinText(index, event.GetString());
+            event.Skip();
+        });
+        row.control = spin;
         break;
     }
     case CtParamRowKind::eRealList:
@@ -75,9 +82,20 @@ wxString PanalIndicOptParamConfigurator::rowText(const Row& row) const
 {
     if (auto* text = dynamic_cast<wxTextCtrl*>(row.control))
         return text->GetValue();
-    if (auto* spin = dynamic_cast<wxSpinCtrl*>(row.control))
-        return spin->GetTextValue();
+    if (dynamic_cast<wxSpinCtrl*>(row.control))
+        return row.typed;
     return wxEmptyString;
+}
+
+void PanalIndicOptParamConfigurator::noteSpinText(size_t index, const wxString& text)
+{
+    if (index >= rows.size())
+        return;
+    Row& row = rows[index];
+    auto* spin = dynamic_cast<wxSpinCtrl*>(row.control);
+    if (spin && isSpinClamp(row.typed, text, spin->GetMin(), spin->GetMax()))
+        return;
+    row.typed = text;
 }
 
 bool PanalIndicOptParamConfigurator::TransferDataToWindow()
@@ -98,6 +116,7 @@ bool PanalIndicOptParamConfigurator::TransferDataToWindow()
             const std::pair<int, int> range = paramSpinRange(row.spec, value);
             spin->SetRange(range.first, range.second);
             spin->SetValue(int(valueToDouble(value)));
+            row.typed = spin->GetTextValue();
         } else if (auto* choice = dynamic_cast<wxChoice*>(row.control)) {
             choice->SetSelection(paramRowEntry(row.spec, value));
         }
@@ -108,7 +127,7 @@ bool PanalIndicOptParamConfigurator::TransferDataToWindow()
 bool PanalIndicOptParamConfigurator::validate(Corv_vector<CtOptParam>* params)
 {
     for (size_t i = 0; i < rows.size(); ++i) {
-        const Row& row = rows[i];
+        Row& row = rows[i];
         CtParamCheck check;
         if (auto* choice = dynamic_cast<wxChoice*>(row.control)) {
             check = checkParamChoice(row.spec, choice->GetSelection());
@@ -121,8 +140,13 @@ bool PanalIndicOptParamConfigurator::validate(Corv_vector<CtOptParam>* params)
             row.control->SetFocus();
             if (auto* text = dynamic_cast<wxTextCtrl*>(row.control))
                 text->SelectAll();
-            else if (auto* spin = dynamic_cast<wxSpinCtrl*>(row.control))
+            else if (auto* spin = dynamic_cast<wxSpinCtrl*>(row.control)) {
+                // The control shows the bound it clamped the typed number to; from now on the
+                // row stands for what it shows, or a second OK would refuse a valid value.
+                spin->SetValue(spin->GetValue());
+                row.typed = spin->GetTextValue();
                 spin->SetSelection(-1, -1);
+            }
             return false;
         }
         if (params && i < params->size())

@@ -44,8 +44,12 @@ private:
         wxWindow* control = nullptr;
         /// The text the row was last given; equal text means the user left the row alone.
         wxString shown;
+        /// What the user left in a spin control: the control replaces a typed number outside
+        /// its range by the bound when it loses the focus, before OK can read it.
+        wxString typed;
     };
     wxString rowText(const Row& row) const;
+    void noteSpinText(size_t row, const wxString& text);
 
     CtIndicator* indicator;
     Corv_vector<CtOptParam> working;

@@ -168,9 +168,20 @@ std::pair<int, int> paramSpinRange(const CtParamRowSpec& spec, const CtValue& va
 {
     const double lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
     const double v = valueToDouble(value);
-    const double lo = std::max(lowest, std::min(spec.min - 1.0, v));
-    const double hi = std::min(highest, std::max(spec.max + 1.0, v));
+    const double lo = std::max(lowest, std::min(spec.min, v));
+    const double hi = std::min(highest, std::max(spec.max, v));
     return {int(lo), int(hi)};
+}
+
+bool isSpinClamp(const wxString& before, const wxString& after, int lo, int hi)
+{
+    double typed = 0.0;
+    if (!wxString(before).Trim(true).Trim(false).ToDouble(&typed) || std::isnan(typed))
+        return false;
+    if (typed >= lo && typed <= hi)
+        return false;
+    const int bound = typed < lo ? lo : hi;
+    return after == wxString::Format("%d", bound);
 }
 
 std::vector<CtParamRowSpec> paramRowSpecs(const CtTaFunction* function)

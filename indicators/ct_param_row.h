@@ -54,10 +54,11 @@ CT_API CtParamCheck checkParamText(const CtParamRowSpec& spec, const wxString& t
                                    const CtValue& current);
 /// Checks the selection of a list row (wxNOT_FOUND when none).
 CT_API CtParamCheck checkParamChoice(const CtParamRowSpec& spec, int selection);
-/// The range a spin row gives its control to show value: one step beyond the row's bounds on
-/// either side, widened to hold the value. The toolkit clamps what is typed into a spin control
-/// to its range before anyone can read it, so a range of exactly the bounds would turn every
-/// typed value outside them into a bound, and the row could never say what is wrong.
+/// The range a spin row gives its control to show value: the row's bounds, widened to hold a
+/// stored value outside them (a file may carry one), so that the row shows it as it is.
 CT_API std::pair<int, int> paramSpinRange(const CtParamRowSpec& spec, const CtValue& value);
+/// Whether a spin control's change of text from before to after is the control clamping a typed
+/// number into its range [lo, hi] (as it does when it loses the focus), not the user's doing.
+CT_API bool isSpinClamp(const wxString& before, const wxString& after, int lo, int hi);
 /// The rows of every optional input of a catalog function, in order.
 CT_API std::vector<CtParamRowSpec> paramRowSpecs(const CtTaFunction* function);

@@ -77,7 +77,7 @@ DialogDriver::Step setPeriod(const char* period, int button = wxID_OK)
         auto* spin = dynamic_cast<wxSpinCtrl*>(config->getParamsPage()->getControl(0));
         EXPECT_NE(spin, nullptr);
         if (spin)
-            spin->SetValue(wxString(period));
+            tvltest::typeText(spin, period);
         press(dlg, button);
         return true;
     };

@@ -220,6 +220,8 @@ TEST_F(ConfigDialog, PagesTitleAndRowsFollowTheIndicator)
         EXPECT_EQ(dlg.getNotebook()->GetPageText(1), "Graphics");
         ASSERT_EQ(dlg.getParamsPage()->numRows(), 4u);
         EXPECT_EQ(spin(dlg, 0)->GetValue(), 20);
+        EXPECT_EQ(spin(dlg, 0)->GetMin(), 2);
+        EXPECT_EQ(spin(dlg, 0)->GetMax(), 100000);
         EXPECT_EQ(text(dlg, 1)->GetValue(), "2.00");
         auto* type = dynamic_cast<wxChoice*>(dlg.getParamsPage()->getControl(3));
         ASSERT_NE(type, nullptr);
@@ -232,6 +234,13 @@ TEST_F(ConfigDialog, PagesTitleAndRowsFollowTheIndicator)
     EXPECT_TRUE(run.shown);
     EXPECT_TRUE(run.leftOpen);
     EXPECT_FALSE(run.accepted);
+
+    // The signal period starts at 2: a one-bar signal computes nothing.
+    CtObjectSmartPtr<TaLibIndicator> macd = indicator("MACD");
+    configure(macd.get(), [](DlgIndicConfig& dlg) {
+        EXPECT_EQ(spin(dlg, 2)->GetMin(), 2);
+        EXPECT_EQ(spin(dlg, 2)->GetValue(), 9);
+    });
 
     // Outputs without parameters: the graphics page alone.
     CtObjectSmartPtr<TaLibIndicator> trend = indicator("HT_TRENDLINE");
@@ -285,11 +294,25 @@ TEST_F(ConfigDialog, TypedValuesOutsideTheRangesAreRefusedWithThePagesMessages)
     }
 }
 
+TEST_F(ConfigDialog, AfterTheMessageASpinRowStandsForTheBoundItShows)
+{
+    CtObjectSmartPtr<TaLibIndicator> sma = indicator("SMA");
+    const Run run = configure(sma.get(), [&](DlgIndicConfig& dlg) {
+        typeAndClickOK(dlg, spin(dlg, 0), "1");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(spin(dlg, 0)->GetTextValue(), "2");
+        press(dlg, wxID_OK);
+    });
+    EXPECT_EQ(boxes.size(), 1u) << "a second OK takes what the row shows";
+    EXPECT_TRUE(run.accepted);
+    EXPECT_EQ(intParam(*sma, 0), 2);
+}
+
 TEST_F(ConfigDialog, OkStoresWhatWasTypedAndKeepsUntouchedRowsExact)
 {
     CtObjectSmartPtr<TaLibIndicator> sma = indicator("SMA");
     Run run = configure(sma.get(), [](DlgIndicConfig& dlg) {
-        spin(dlg, 0)->SetValue("50");
+        tvltest::typeText(spin(dlg, 0), "50");
         press(dlg, wxID_OK);
     });
     EXPECT_TRUE(run.accepted);
@@ -317,7 +340,7 @@ TEST_F(ConfigDialog, AStoredPeriodTheLibraryRefusesIsShownAndExplained)
     ASSERT_EQ(trix->setOptParam(0, intValue(1)), 0);
     const Run run = configure(trix.get(), [](DlgIndicConfig& dlg) {
         EXPECT_EQ(spin(dlg, 0)->GetTextValue(), "1");
-        EXPECT_EQ(spin(dlg, 0)->GetMin(), 1);
+        EXPECT_EQ(spin(dlg, 0)->GetMin(), 1) << "widened to hold what is stored";
         press(dlg, wxID_OK);
     });
     EXPECT_TRUE(run.leftOpen);
@@ -373,13 +396,13 @@ TEST_F(ConfigDialog, LeavingTheParametersPageStoresThemOrStaysWhenTheyAreWrong)
         ASSERT_NE(graphics, nullptr);
         EXPECT_EQ(graphics->getList()->GetItemText(0, 1), "Data= SMA(30)");
 
-        spin(dlg, 0)->SetValue("1");
+        tvltest::typeText(spin(dlg, 0), "1");
         clickTab(dlg.getNotebook(), 1);
         EXPECT_EQ(dlg.getNotebook()->GetSelection(), 0) << "vetoed";
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "Value of Time Period cannot be less than 2.00");
 
-        spin(dlg, 0)->SetValue("40");
+        tvltest::typeText(spin(dlg, 0), "40");
         clickTab(dlg.getNotebook(), 1);
         EXPECT_EQ(dlg.getNotebook()->GetSelection(), 1);
         EXPECT_EQ(graphics->getList()->GetItemText(0, 1), "Data= SMA(40)") << "the descriptions follow";

@@ -161,7 +161,7 @@ TEST_F(IndicatorSelector, ACancelledConfigurationReturnsNothingAndFreesTheClone)
             return false;
         configured = true;
         // Parameters and graphics both touched, then cancelled.
-        dynamic_cast<wxSpinCtrl*>(dlg->getParamsPage()->getControl(0))->SetValue("50");
+        tvltest::typeText(dlg->getParamsPage()->getControl(0), "50");
         press(d, wxID_CANCEL);
         return true;
     });
@@ -192,7 +192,7 @@ TEST_F(IndicatorSelector, OkGivesAConfiguredCloneAndTheNextUseShowsTheSameRow)
         auto* dlg = dynamic_cast<DlgIndicConfig*>(&d);
         if (!dlg)
             return false;
-        dynamic_cast<wxSpinCtrl*>(dlg->getParamsPage()->getControl(0))->SetValue("50");
+        tvltest::typeText(dlg->getParamsPage()->getControl(0), "50");
         press(d, wxID_OK);
         return true;
     });

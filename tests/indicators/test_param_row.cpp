@@ -161,15 +161,31 @@ TEST(ParamRow, ListRowsNeedASelection)
     EXPECT_EQ(ema.value.value.i32, 1);
 }
 
-TEST(ParamRow, SpinRangesReachOneStepPastTheBoundsAndHoldTheValue)
+TEST(ParamRow, SpinRangesAreTheBoundsWidenedToHoldTheStoredValue)
 {
     const CtParamRowSpec period = row("SMA", 0);
-    EXPECT_EQ(paramSpinRange(period, intValue(30)), std::make_pair(1, 100001));
-    EXPECT_EQ(paramSpinRange(period, intValue(-7)), std::make_pair(-7, 100001));
-    EXPECT_EQ(paramSpinRange(period, intValue(500000)), std::make_pair(1, 500000));
+    EXPECT_EQ(paramSpinRange(period, intValue(30)), std::make_pair(2, 100000));
+    EXPECT_EQ(paramSpinRange(period, intValue(1)), std::make_pair(1, 100000));
+    EXPECT_EQ(paramSpinRange(period, intValue(500000)), std::make_pair(2, 500000));
+    EXPECT_EQ(paramSpinRange(row("MACD", 2), intValue(9)), std::make_pair(2, 100000));
     CtParamRowSpec wide = period;
-    wide.min = std::numeric_limits<int>::min();
-    wide.max = std::numeric_limits<int>::max();
+    wide.min = -1e12;
+    wide.max = 1e12;
     EXPECT_EQ(paramSpinRange(wide, intValue(0)),
               std::make_pair(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+TEST(ParamRow, TheControlsOwnClampIsToldFromTheUsersTyping)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+        bool clamp;
+    } cases[] = {
+        {"1", "2", true},        {"0", "2", true},         {"250000", "100000", true}, {"-7", "2", true},
+        {"30", "31", false},     {"1", "3", false},        {"", "1", false},           {"abc", "30", false},
+        {"2", "2", false},       {"1", "12", false},       {"100001", "2", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isSpinClamp(c.before, c.after, 2, 100000), c.clamp) << c.before << " -> " << c.after;
 }
