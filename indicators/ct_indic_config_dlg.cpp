@@ -200,6 +200,10 @@ int DlgIndicConfig::ShowModal()
 {
     if (!paramsPage && !graphicsPage)
         return wxID_OK;
+    // The rows are added after construction; a window manager keeps a dialog where it was
+    // first mapped, so it is sized to them and centred before it is shown.
+    Fit();
+    Centre();
     return FBDlgIndicConfigBase::ShowModal();
 }
 

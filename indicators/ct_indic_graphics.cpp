@@ -223,6 +223,7 @@ DlgGraphicConfigurator::DlgGraphicConfigurator(CtDrawable* drawable, CtIndicator
     m_notebook->AddPage(new PanelColorSchemeConfigurator(m_notebook, drawable, indicator), _("Color Scheme"));
     Fit();
     Layout();
+    Centre();
     SetTitle(wxString::Format(_("Configure %s"), drawable->getDisplayText()));
 }
 

@@ -161,6 +161,8 @@ DlgIndicatorSelector::DlgIndicatorSelector(wxWindow* parent)
     Layout();
     const wxSize now = GetSize(), best = GetBestSize();
     SetSize(wxSize(std::max(now.x, best.x), std::max(now.y, best.y)));
+    // A window manager leaves a dialog where it was first mapped: centre it at its final size.
+    Centre(wxBOTH);
     Refresh();
 }
 

@@ -140,8 +140,8 @@ CtParamCheck checkParamText(const CtParamRowSpec& spec, const wxString& text, co
             return failed(wxString::Format(_("Value of '%s' can only be a real number."), spec.displayName));
         return checkBounds(spec, realValue(v));
     }
-    // A spin control on this toolkit keeps whatever was typed in its text and clamps only what it
-    // reports as its value: the text is what the user means.
+    // The text is what the user typed, before the control clamped it into its range: checking
+    // it is the only way to tell the user which bound the number broke.
     long v = 0;
     if (typed.empty() || !typed.ToLong(&v)) {
         double d = 0.0;
