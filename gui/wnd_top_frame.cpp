@@ -14,6 +14,7 @@
 #include "ct_symbol_selector_dlg.h"
 #include "ct_template.h"
 #include "ct_toolbars.h"
+#include "ct_update_check.h"
 #include "wnd_chart_frame.h"
 #include "wx_config_ex.h"
 
@@ -392,7 +393,11 @@ void WndTopFrame::onIndicatorsHelp(wxCommandEvent&)
     CtUtils::showIndicatorHelp(nullptr);
 }
 
-void WndTopFrame::onCheckForUpdate(wxCommandEvent&) {}
+void WndTopFrame::onCheckForUpdate(wxCommandEvent& event)
+{
+    // The menu names itself as the sender; the check queued at start-up has none and is silent.
+    runUpdateCheck(event.GetEventObject() != nullptr);
+}
 
 void WndTopFrame::onAbout(wxCommandEvent&)
 {
