@@ -249,6 +249,9 @@ TEST_F(ChartFile, ReaderTellsTheUserWhatIsWrong)
     const std::string corrupt = "Could not open because file supplied appears to be corrupt.";
     const std::string valid = zipOf({{"chart.xml", good}});
     const std::string big(kMaxChartFileBytes + 1, ' ');
+    std::string deep = "<TavelorChart><CHART CATEGORY=\"US.NYSE.STOCK\" SYMBOL=\"IBM\"><Indicators>";
+    for (int i = 0; i < 1000000; ++i)
+        deep += "<a>";
     struct Case {
         const char* what;
         std::string name;
@@ -268,6 +271,7 @@ TEST_F(ChartFile, ReaderTellsTheUserWhatIsWrong)
         {"no SYMBOL", "c.tvlc", zipOf({{"chart.xml", chartXml(R"(CATEGORY="US.NYSE.STOCK")")}}), corrupt},
         {"a file too large to be a chart", "c.tvlc", big, corrupt},
         {"an entry too large to be a chart", "c.tvlc", zipOf({{"chart.xml", big}}), corrupt},
+        {"an entry nested deeper than a chart", "c.tvlc", zipOf({{"chart.xml", deep}}), corrupt},
         {"unknown category", "c.tvlc", zipOf({{"chart.xml", chartXml(R"(CATEGORY="UK.LSE.STOCK" SYMBOL="IBM")")}}),
          "Category UK.LSE.STOCK could not be found."},
         {"unknown security", "c.tvlc", zipOf({{"chart.xml", chartXml(R"(CATEGORY="US.NYSE.STOCK" SYMBOL="KO")")}}),
