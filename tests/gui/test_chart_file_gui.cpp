@@ -10,7 +10,9 @@
 
 #include <wx/filedlg.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -134,6 +136,20 @@ TEST_F(ChartFileProgram, FilesThatCannotBeWrittenOrOpenedAreReported)
     command(main, wxID_OPEN);
     EXPECT_EQ(boxes.size(), 2u);
     EXPECT_EQ(main->childFrames().size(), 2u);
+    for (const auto& entry : std::filesystem::directory_iterator(app.folder().path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.rfind("ko.tvlc", 0) != 0 || name == "ko.tvlc") << "a temporary file was left: " << name;
+    }
+
+    // The name typed without its extension names that file too: the user is asked first.
+    std::ofstream(answer.ToStdString()) << "an older file";
+    answer = path("ko");
+    reply = wxNO;
+    command(main, wxID_SAVE);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[2].text, path("ko.tvlc") + " already exists.\nDo you want to replace it?");
+    std::ifstream kept(path("ko.tvlc").ToStdString());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "an older file");
 }
 
 TEST_F(ChartFileProgram, IndicatorsSavedAsTemplateAreAddedToAnotherChart)
