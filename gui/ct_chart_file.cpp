@@ -166,8 +166,11 @@ CtChartFileStatus decodeChartFile(const std::string& bytes, CtChartFileContent& 
     out.period = WndChartFrame::parsePeriod(chart->GetAttribute("PERIODICITY"));
     out.volumesShown = chart->GetAttribute("VOLUMES").CmpNoCase("Shown") == 0;
     out.indicators.clear();
+    // A list the reader refuses as a whole (two indicators under one Index) would open as a
+    // chart without indicators, which the next save would make permanent.
     if (const wxXmlNode* indicators = findXmlChild(chart, "Indicators"))
-        readIndicatorsXml(indicators, out.indicators, registry);
+        if (readIndicatorsXml(indicators, out.indicators, registry) != 0)
+            return CtChartFileStatus::eNoChart;
     return CtChartFileStatus::eOk;
 }
 

@@ -32,7 +32,8 @@ struct CT_API CtChartFileContent {
 enum class CtChartFileStatus {
     eOk,
     eNoChartEntry, ///< not a zip, no entry named exactly "chart.xml", or an entry that does not read
-    eNoChart,      ///< no XML document, no "CHART" element, or one without CATEGORY or SYMBOL
+    eNoChart,      ///< no XML document, no "CHART" element, one without CATEGORY or SYMBOL, or an
+                   ///< indicator list the indicator reader refuses
     eTooLarge,     ///< the file or its entry is larger, or nested deeper, than any chart file can be
 };
 
