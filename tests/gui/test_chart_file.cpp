@@ -137,6 +137,15 @@ TEST_F(ChartFile, WeeklyBarsWithHiddenVolumesAndIndicatorsRoundTrip)
     // The document read back writes the same document: nothing was lost on the way.
     EXPECT_EQ(chartFileXml(back), chartFileXml(saved));
 
+    // Names outside ASCII come back as they went, whatever the locale.
+    CtChartFileContent umlauts;
+    umlauts.category = wxString::FromUTF8("DE.B\xC3\x96RSE");
+    umlauts.symbol = wxString::FromUTF8("M\xC3\x9CNCHENER R\xC3\x9C" "CK");
+    CtChartFileContent umlautsBack;
+    ASSERT_EQ(decodeChartFile(encodeChartFile(umlauts), umlautsBack, &registry), CtChartFileStatus::eOk);
+    EXPECT_EQ(text(umlautsBack.category), text(umlauts.category));
+    EXPECT_EQ(text(umlautsBack.symbol), text(umlauts.symbol));
+
     // Every style and period comes back as it went.
     for (int style : {1, 2, 3})
         for (Ct::CtPeriod period : {Ct::eDaily, Ct::eWeekly, Ct::eMonthly, Ct::eQuarterly, Ct::eYearly}) {
