@@ -1,6 +1,7 @@
 #include "ct_indic_config_dlg.h"
 
 #include "ct_application.h"
+#include "ct_dialog_placement.h"
 #include "ct_help.h"
 #include "ct_indic_graphics.h"
 #include "ct_message_box.h"
@@ -200,10 +201,9 @@ int DlgIndicConfig::ShowModal()
 {
     if (!paramsPage && !graphicsPage)
         return wxID_OK;
-    // The rows are added after construction; a window manager keeps a dialog where it was
-    // first mapped, so it is sized to them and centred before it is shown.
+    // The rows are added after construction: sized to them and centred before it is shown.
     Fit();
-    Centre();
+    ctCentreOnParent(*this);
     return FBDlgIndicConfigBase::ShowModal();
 }
 

@@ -1,6 +1,7 @@
 #include "ct_indic_graphics.h"
 
 #include "ct_application.h"
+#include "ct_dialog_placement.h"
 #include "ct_indic_series_selector.h"
 #include "ct_message_box.h"
 
@@ -223,7 +224,7 @@ DlgGraphicConfigurator::DlgGraphicConfigurator(CtDrawable* drawable, CtIndicator
     m_notebook->AddPage(new PanelColorSchemeConfigurator(m_notebook, drawable, indicator), _("Color Scheme"));
     Fit();
     Layout();
-    Centre();
+    ctCentreOnParent(*this);
     SetTitle(wxString::Format(_("Configure %s"), drawable->getDisplayText()));
 }
 

@@ -1,6 +1,7 @@
 #include "ct_indicator_selector_dlg.h"
 
 #include "ct_application.h"
+#include "ct_dialog_placement.h"
 #include "ct_help.h"
 #include "ct_indicator_registry.h"
 #include "ct_message_box.h"
@@ -161,8 +162,8 @@ DlgIndicatorSelector::DlgIndicatorSelector(wxWindow* parent)
     Layout();
     const wxSize now = GetSize(), best = GetBestSize();
     SetSize(wxSize(std::max(now.x, best.x), std::max(now.y, best.y)));
-    // A window manager leaves a dialog where it was first mapped: centre it at its final size.
-    Centre(wxBOTH);
+    // Centred at its final size; a user who moves it later finds it there the next time.
+    ctCentreOnParent(*this);
     Refresh();
 }
 
