@@ -235,12 +235,14 @@ TEST_F(ConfigDialog, PagesTitleAndRowsFollowTheIndicator)
     EXPECT_TRUE(run.leftOpen);
     EXPECT_FALSE(run.accepted);
 
-    // The signal period starts at 2: a one-bar signal computes nothing.
+    // MACD's signal period and TRIX's period start at 2: one bar computes nothing.
     CtObjectSmartPtr<TaLibIndicator> macd = indicator("MACD");
     configure(macd.get(), [](DlgIndicConfig& dlg) {
         EXPECT_EQ(spin(dlg, 2)->GetMin(), 2);
         EXPECT_EQ(spin(dlg, 2)->GetValue(), 9);
     });
+    CtObjectSmartPtr<TaLibIndicator> trix = indicator("TRIX");
+    configure(trix.get(), [](DlgIndicConfig& dlg) { EXPECT_EQ(spin(dlg, 0)->GetMin(), 2); });
 
     // Outputs without parameters: the graphics page alone.
     CtObjectSmartPtr<TaLibIndicator> trend = indicator("HT_TRENDLINE");
