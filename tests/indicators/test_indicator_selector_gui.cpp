@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <wx/listctrl.h>
 #include <wx/spinctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <string>
@@ -241,4 +243,44 @@ TEST_F(IndicatorSelector, OkGivesAConfiguredCloneAndTheNextUseShowsTheSameRow)
     });
     EXPECT_FALSE(DlgIndicatorSelector::selectIndicator());
     EXPECT_TRUE(same);
+}
+
+TEST_F(IndicatorSelector, ADoubleClickOnARowActsAsOk)
+{
+    DialogDriver selector, config;
+    selector.expect([](wxDialog& d) {
+        auto* dlg = dynamic_cast<DlgIndicatorSelector*>(&d);
+        if (!dlg)
+            return false;
+        dlg->getNotebook()->SetSelection(0);
+        CtIndicatorSelectionPanel* all = page(*dlg, 0);
+        settle();
+        const long row = rowOf(*all, "ADX");
+        wxRect rect;
+        all->getList()->GetItemRect(row, rect);
+        wxUIActionSimulator sim;
+        sim.MouseMove(all->getList()->ClientToScreen(rect.GetPosition() + wxPoint(20, rect.height / 2)));
+        sim.MouseDblClick();
+        for (int i = 0; i < 10; ++i) {
+            settle(2);
+            wxMilliSleep(5);
+        }
+        if (d.IsModal())
+            d.EndModal(wxID_CANCEL);
+        return true;
+    });
+    wxString configured;
+    config.expect([&](wxDialog& d) {
+        auto* dlg = dynamic_cast<DlgIndicConfig*>(&d);
+        if (!dlg)
+            return false;
+        configured = d.GetTitle();
+        press(d, wxID_OK);
+        return true;
+    });
+    CtObjectSmartPtr<CtIndicator> chosen = DlgIndicatorSelector::selectIndicator();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(wxString(chosen->getName()), "ADX");
+    EXPECT_EQ(configured, "ADX");
+    EXPECT_TRUE(boxes.empty());
 }
