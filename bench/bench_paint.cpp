@@ -2,7 +2,9 @@
 // zones over a history of the real history database, at 10,000 and at 1,000,000 bars, normal zoom.
 // Prints, for each size, the time to open the chart (load the bars, compute and cache the
 // indicators, lay out and paint the first picture) and the time of one more full layout and
-// paint into the off-screen bitmap; then the repaint ratio 1,000,000 / 10,000.
+// paint into the off-screen bitmap; then the repaint ratio 1,000,000 / 10,000. The pictures are saved
+// as tvl-bench-paint-<bars>.png in $TVL_BENCH_PNG_DIR (the temp folder when unset); lines without a
+// colour of their own get one fixed colour, so that two runs give the same pixels.
 // Targets: ratio below 1.3, a full repaint under 16 ms, opening the large chart under 1 s.
 // Needs a display (bench/run.sh starts Xvfb when there is none).
 #include "ct_calculator.h"
@@ -25,6 +27,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -139,6 +142,18 @@ void repaint(OpenChart& c)
     c.repaints.push_back(msSince(t1));
 }
 
+// Today's default lines take a colour seeded by the clock; a picture to compare needs a fixed one.
+wxColour fixedLineColour()
+{
+    return wxColour(184, 232, 198);
+}
+
+fs::path pictureDir()
+{
+    const char* dir = std::getenv("TVL_BENCH_PNG_DIR");
+    return dir && *dir ? fs::path(dir) : fs::temp_directory_path();
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -168,6 +183,7 @@ int main(int argc, char** argv)
             CtDataProviderRepository::instance()->getObj(CtAtom("com.Corvanta.Tavelor.tvldb"));
         const fs::path dir = fs::temp_directory_path() / ("tvl-bench-paint-" + std::to_string(::getpid()));
         fs::create_directories(dir);
+        setRandomColourSource(&fixedLineColour);
         const Corv_vector<CtObjectSmartPtr<TaLibIndicator>> protos = createTaLibIndicators();
 
         const unsigned sizes[2] = {10000, 1000000};
@@ -194,7 +210,7 @@ int main(int argc, char** argv)
                             "visible (%d px), %u zones\n",
                             sizes[k], charts[k].openMs, median(charts[k].repaints), kRepaints,
                             chart->numVisibleBars(), chart->getCandleWidth(), chart->numZones());
-                const fs::path png = fs::temp_directory_path() / ("tvl-bench-paint-" + std::to_string(sizes[k]) + ".png");
+                const fs::path png = pictureDir() / ("tvl-bench-paint-" + std::to_string(sizes[k]) + ".png");
                 charts[k].view->chartBitmap().SaveFile(wxString(png.string()), wxBITMAP_TYPE_PNG);
             }
             std::printf("repaint ratio 1,000,000 / 10,000 bars: %.2f (target below 1.3); repaint target 16 ms; "

@@ -36,6 +36,9 @@ public:
     void finish();
 
 private:
+    bool andIntoSurface();
+    void andThroughImages();
+
     wxDC& target;
     wxPen pen;
     wxBrush brush;
