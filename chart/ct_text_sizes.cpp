@@ -1,0 +1,198 @@
+#include "ct_text_sizes.h"
+
+#include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/font.h>
+#include <wx/graphics.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// Distinct labels of a session stay in the thousands, fonts in the tens; past these the sizes
+// start again.
+constexpr size_t kMaxTexts = 4096;
+constexpr size_t kMaxFonts = 64;
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::wstring_view s) const { return std::hash<std::wstring_view>{}(s); }
+};
+
+struct FontSizes {
+    // Holding the font keeps its data alive: while it lives no other font can take its address,
+    // and a change to a font shared with it gives that font data of its own.
+    wxFont font;
+    double scale = 1;
+    std::unordered_map<std::wstring, wxSize, TextHash, std::equal_to<>> extents;
+    int charWidth = -1, charHeight = -1;
+};
+
+std::vector<FontSizes>& fonts()
+{
+    static std::vector<FontSizes> all;
+    return all;
+}
+
+size_t gTexts = 0;
+
+// Sizes on a DC may be remembered when they follow from font and text alone: a memory DC drawn
+// through cairo (the chart's off-screen bitmaps) without user or logical scaling.
+bool remembered(wxDC& dc)
+{
+    if (!dynamic_cast<wxMemoryDC*>(&dc))
+        return false;
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc || gc->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer())
+        return false;
+    double ux = 0, uy = 0, lx = 0, ly = 0;
+    dc.GetUserScale(&ux, &uy);
+    dc.GetLogicalScale(&lx, &ly);
+    return ux == 1 && uy == 1 && lx == 1 && ly == 1;
+}
+
+FontSizes* sizesOf(wxDC& dc, const wxFont& font)
+{
+    if (!font.IsOk() || !remembered(dc))
+        return nullptr;
+    const double scale = dc.GetContentScaleFactor();
+    for (FontSizes& f : fonts())
+        if (f.font.GetRefData() == font.GetRefData() && f.scale == scale)
+            return &f;
+    if (gTexts >= kMaxTexts || fonts().size() >= kMaxFonts) {
+        fonts().clear();
+        gTexts = 0;
+    }
+    FontSizes f;
+    f.font = font;
+    f.scale = scale;
+    fonts().push_back(std::move(f));
+    return &fonts().back();
+}
+
+std::wstring_view keyOf(const wxString& text)
+{
+    return std::wstring_view(text.wc_str(), text.length());
+}
+
+class FontScope {
+public:
+    FontScope(wxDC& dc, const wxFont& font) : dc(dc), old(dc.GetFont())
+    {
+        if (font.IsOk())
+            dc.SetFont(font);
+    }
+    ~FontScope()
+    {
+        if (old.IsOk())
+            dc.SetFont(old);
+        else
+            dc.SetFont(wxNullFont);
+    }
+
+private:
+    wxDC& dc;
+    wxFont old;
+};
+
+wxSize remember(FontSizes* sizes, const wxString& text, const wxSize& size)
+{
+    if (sizes) {
+        sizes->extents.emplace(std::wstring(keyOf(text)), size);
+        ++gTexts;
+    }
+    return size;
+}
+
+} // namespace
+
+wxSize ctTextExtent(wxDC& dc, const wxString& text)
+{
+    FontSizes* sizes = sizesOf(dc, dc.GetFont());
+    if (sizes) {
+        const auto it = sizes->extents.find(keyOf(text));
+        if (it != sizes->extents.end())
+            return it->second;
+    }
+    return remember(sizes, text, dc.GetTextExtent(text));
+}
+
+wxSize ctTextExtent(wxDC& dc, const wxString& text, const wxFont& font)
+{
+    FontSizes* sizes = sizesOf(dc, font);
+    if (sizes) {
+        const auto it = sizes->extents.find(keyOf(text));
+        if (it != sizes->extents.end())
+            return it->second;
+    }
+    FontScope scope(dc, font);
+    return remember(sizes, text, dc.GetTextExtent(text));
+}
+
+int ctCharWidth(wxDC& dc)
+{
+    return ctCharWidth(dc, dc.GetFont());
+}
+
+int ctCharWidth(wxDC& dc, const wxFont& font)
+{
+    FontSizes* sizes = sizesOf(dc, font);
+    if (sizes && sizes->charWidth >= 0)
+        return sizes->charWidth;
+    FontScope scope(dc, font);
+    const int w = dc.GetCharWidth();
+    if (sizes)
+        sizes->charWidth = w;
+    return w;
+}
+
+int ctCharHeight(wxDC& dc)
+{
+    return ctCharHeight(dc, dc.GetFont());
+}
+
+int ctCharHeight(wxDC& dc, const wxFont& font)
+{
+    FontSizes* sizes = sizesOf(dc, font);
+    if (sizes && sizes->charHeight >= 0)
+        return sizes->charHeight;
+    FontScope scope(dc, font);
+    const int h = dc.GetCharHeight();
+    if (sizes)
+        sizes->charHeight = h;
+    return h;
+}
+
+void ctDrawLabel(wxDC& dc, const wxString& text, const wxRect& rect, int alignment)
+{
+    if (text.empty() || text.find('\n') != wxString::npos) {
+        dc.DrawLabel(text, rect, alignment);
+        return;
+    }
+    // The toolkit's placement of a single line without a bitmap.
+    const wxSize size = ctTextExtent(dc, text);
+    int x, y;
+    if (alignment & wxALIGN_RIGHT)
+        x = rect.GetRight() - size.x + 1;
+    else if (alignment & wxALIGN_CENTRE_HORIZONTAL)
+        x = (rect.GetLeft() + rect.GetRight() + 1 - size.x) / 2;
+    else
+        x = rect.GetLeft();
+    if (alignment & wxALIGN_BOTTOM)
+        y = rect.GetBottom() - size.y + 1;
+    else if (alignment & wxALIGN_CENTRE_VERTICAL)
+        y = (rect.GetTop() + rect.GetBottom() + 1 - size.y) / 2;
+    else
+        y = rect.GetTop();
+    dc.DrawText(text, x, y);
+}
+
+void ctForgetTextSizes()
+{
+    fonts().clear();
+    gTexts = 0;
+}
