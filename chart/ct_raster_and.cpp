@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -72,11 +73,35 @@ bool clipRectangles(cairo_t* cr, std::vector<wxRect>& out)
     return ok;
 }
 
+CtRasterAnd::Cost gCost;
+
+// Adds the time of its scope to the cost of the passes.
+class CostScope {
+public:
+    CostScope() : start(std::chrono::steady_clock::now()) {}
+    ~CostScope() { gCost.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+
+private:
+    std::chrono::steady_clock::time_point start;
+};
+
 } // namespace
+
+CtRasterAnd::Cost CtRasterAnd::cost()
+{
+    return gCost;
+}
+
+void CtRasterAnd::resetCost()
+{
+    gCost = Cost();
+}
 
 CtRasterAnd::CtRasterAnd(wxDC& t, const wxRect& bounds)
     : target(t), pen(t.GetPen()), brush(t.GetBrush()), function(t.GetLogicalFunction())
 {
+    CostScope timed;
+    ++gCost.passes;
     if (!target.GetGraphicsContext()) {
         // A raster DC: it has the operation itself.
         target.SetLogicalFunction(wxAND);
@@ -167,6 +192,7 @@ void CtRasterAnd::finish()
     if (finished)
         return;
     finished = true;
+    CostScope timed;
     if (layer) {
         const bool covers = area.width > 0 && area.height > 0;
         // Straight on the pixels where both DCs paint into plain image surfaces; else through

@@ -188,7 +188,23 @@ void ctDrawLabel(wxDC& dc, const wxString& text, const wxRect& rect, int alignme
         y = (rect.GetTop() + rect.GetBottom() + 1 - size.y) / 2;
     else
         y = rect.GetTop();
-    dc.DrawText(text, x, y);
+    ctDrawText(dc, text, x, y, size);
+}
+
+void ctDrawText(wxDC& dc, const wxString& text, int x, int y, const wxSize& size)
+{
+    // The toolkit measures every text it draws again, for the DC's bounding box only; on a DC
+    // whose sizes are remembered the text goes to its graphics context directly (as the DC
+    // would pass it on: transparent, copied, left to right) and the box is grown from the size.
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc || text.empty() || text.find('\n') != wxString::npos || dc.GetBackgroundMode() != wxTRANSPARENT ||
+        dc.GetLogicalFunction() != wxCOPY || dc.GetLayoutDirection() == wxLayout_RightToLeft || !remembered(dc)) {
+        dc.DrawText(text, x, y);
+        return;
+    }
+    gc->DrawText(text, x, y);
+    dc.CalcBoundingBox(x, y);
+    dc.CalcBoundingBox(x + size.x, y + size.y);
 }
 
 void ctForgetTextSizes()

@@ -27,5 +27,7 @@ CT_API int ctCharHeight(wxDC& dc, const wxFont& font);
 /// dc.DrawLabel(text, rect, alignment) (no mnemonic): one line is placed from the remembered
 /// size exactly where the toolkit places it; several lines are left to the toolkit.
 CT_API void ctDrawLabel(wxDC& dc, const wxString& text, const wxRect& rect, int alignment);
+/// dc.DrawText(text, x, y) of a text whose size (ctTextExtent) is known.
+CT_API void ctDrawText(wxDC& dc, const wxString& text, int x, int y, const wxSize& size);
 /// Forgets every remembered size.
 CT_API void ctForgetTextSizes();
