@@ -6,9 +6,11 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -75,6 +77,26 @@ bool clipRectangles(cairo_t* cr, std::vector<wxRect>& out)
 
 CtRasterAnd::Cost gCost;
 
+// The layer bitmap that passes share; the toolkit is only used from the GUI thread.
+wxBitmap& sharedLayer()
+{
+    static wxBitmap layer;
+    return layer;
+}
+bool sharedInUse = false;
+
+// Paints the top-left w x h pixels of the layer's image surface white.
+bool whiten(wxDC& layer, int w, int h)
+{
+    SurfacePixels px;
+    if (!rgbSurfaceOf(layer, px) || px.width < w || px.height < h)
+        return false;
+    for (int y = 0; y < h; ++y)
+        std::memset(px.data + size_t(y) * px.stride, 0xFF, size_t(w) * 4);
+    cairo_surface_mark_dirty_rectangle(px.surface, 0, 0, w, h);
+    return true;
+}
+
 // Adds the time of its scope to the cost of the passes.
 class CostScope {
 public:
@@ -121,11 +143,26 @@ CtRasterAnd::CtRasterAnd(wxDC& t, const wxRect& bounds)
                         bounds.height);
     area = device.Intersect(wxRect(0, 0, selected.GetWidth(), selected.GetHeight()));
     const int w = area.width > 0 ? area.width : 1, h = area.height > 0 ? area.height : 1;
-    bitmap.reset(new wxBitmap(w, h, 24));
+    // Passes follow one another: one layer bitmap, grown to the largest area, serves them all, so
+    // that a repaint allocates no pixels. A pass started inside another gets its own.
+    wxBitmap& shared = sharedLayer();
+    if (!sharedInUse) {
+        if (!shared.IsOk() || shared.GetWidth() < w || shared.GetHeight() < h)
+            shared = wxBitmap(std::max(w, shared.IsOk() ? shared.GetWidth() : 0),
+                              std::max(h, shared.IsOk() ? shared.GetHeight() : 0), 24);
+        sharedInUse = usesShared = true;
+        bitmap = &shared;
+    } else {
+        own = wxBitmap(w, h, 24);
+        bitmap = &own;
+    }
     layer.reset(new wxMemoryDC(*bitmap));
-    // White is the identity of AND: only what the pass paints changes the target.
-    layer->SetBackground(*wxWHITE_BRUSH);
-    layer->Clear();
+    // White is the identity of AND: only what the pass paints changes the target. Only the area
+    // is read back, and only it needs to start white.
+    if (!whiten(*layer, w, h)) {
+        layer->SetBackground(*wxWHITE_BRUSH);
+        layer->Clear();
+    }
     const wxPoint lo = target.GetLogicalOrigin();
     const wxPoint dorg = target.GetDeviceOrigin();
     layer->SetLogicalOrigin(lo.x, lo.y);
@@ -173,7 +210,7 @@ bool CtRasterAnd::andIntoSurface()
 
 void CtRasterAnd::andThroughImages()
 {
-    const wxImage top = bitmap->ConvertToImage();
+    const wxImage top = bitmap->GetSubBitmap(wxRect(0, 0, area.width, area.height)).ConvertToImage();
     wxImage under = target.GetAsBitmap(&area).ConvertToImage();
     if (!top.IsOk() || !under.IsOk() || under.GetWidth() != top.GetWidth() || under.GetHeight() != top.GetHeight())
         return;
@@ -202,7 +239,10 @@ void CtRasterAnd::finish()
         layer.reset();
         if (!done)
             andThroughImages();
-        bitmap.reset();
+        if (usesShared)
+            sharedInUse = false;
+        own = wxNullBitmap;
+        bitmap = nullptr;
     }
     target.SetLogicalFunction(function);
     target.SetBrush(brush);

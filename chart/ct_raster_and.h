@@ -53,7 +53,9 @@ private:
     wxBrush brush;
     wxRasterOperationMode function;
     wxRect area; // device pixels of the target covered by the layer
-    std::unique_ptr<wxBitmap> bitmap;
+    wxBitmap* bitmap = nullptr; // the layer's pixels: the bitmap passes share, or own
+    wxBitmap own;
+    bool usesShared = false;
     std::unique_ptr<wxMemoryDC> layer;
     bool finished = false;
 };
