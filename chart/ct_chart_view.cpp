@@ -308,8 +308,11 @@ void CtChartView::layOut()
         chart->setChartWidth(w);
 
     {
-        wxBitmap measure(std::max(1, w), kMeasureHeight);
-        wxMemoryDC dc(measure);
+        // The texts are measured on a DC whose size gives the pixels per millimetre too; a bitmap
+        // of that size costs more to make than the whole layout, so one serves every layout.
+        if (!measureBitmap.IsOk() || measureBitmap.GetWidth() != std::max(1, w))
+            measureBitmap = wxBitmap(std::max(1, w), kMeasureHeight);
+        wxMemoryDC dc(measureBitmap);
         chartist->setup(dc); // a failed layout keeps its width and height; the bars follow them
     }
     const int height = chart->chartHeight();
