@@ -364,10 +364,13 @@ void CtChartView::paintBitmap()
         bitmap = wxBitmap(w, h);
     wxMemoryDC dc(bitmap);
     // A chart that cannot be laid out shows its background only, never the picture of
-    // another layout that no longer matches the scroll bars.
-    const wxColour bg = chartBackground(getChart());
-    dc.SetBackground(wxBrush(bg));
-    dc.Clear();
+    // another layout that no longer matches the scroll bars. A chart with a background colour
+    // paints it over the whole bitmap first, also when its layout fails: clearing before it
+    // would fill every pixel twice.
+    if (!chartist || !getChart() || !getChart()->getConfig().bg.IsOk()) {
+        dc.SetBackground(wxBrush(chartBackground(getChart())));
+        dc.Clear();
+    }
     // A copy of this view shares the chart and may have laid it out for its own width since.
     if (CtChart* chart = getChart())
         chart->setChartWidth(area.x);
