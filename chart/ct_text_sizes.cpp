@@ -5,7 +5,15 @@
 #include <wx/font.h>
 #include <wx/graphics.h>
 
+#ifdef __WXGTK3__
+#include <wx/fontutil.h>
+
+#include <gdk/gdk.h>
+#include <pango/pangocairo.h>
+#endif
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,6 +31,11 @@ struct TextHash {
     size_t operator()(std::wstring_view s) const { return std::hash<std::wstring_view>{}(s); }
 };
 
+#ifdef __WXGTK3__
+// Shared, not unique: the records of the fonts are copied when their vector grows.
+using LayoutPtr = std::shared_ptr<PangoLayout>;
+#endif
+
 struct FontSizes {
     // Holding the font keeps its data alive: while it lives no other font can take its address,
     // and a change to a font shared with it gives that font data of its own.
@@ -30,6 +43,10 @@ struct FontSizes {
     double scale = 1;
     std::unordered_map<std::wstring, wxSize, TextHash, std::equal_to<>> extents;
     int charWidth = -1, charHeight = -1;
+#ifdef __WXGTK3__
+    // The texts drawn in the font, laid out once: laying out is most of what drawing a label costs.
+    std::unordered_map<std::wstring, LayoutPtr, TextHash, std::equal_to<>> layouts;
+#endif
 };
 
 std::vector<FontSizes>& fonts()
@@ -191,6 +208,61 @@ void ctDrawLabel(wxDC& dc, const wxString& text, const wxRect& rect, int alignme
     ctDrawText(dc, text, x, y, size);
 }
 
+namespace {
+
+#ifdef __WXGTK3__
+// Draws the text as the toolkit's cairo context does (a Pango layout of the font's description in
+// the text colour, its top left at x, y), from a layout kept with the font. False where that
+// drawing might differ from the toolkit's: fonts it scales to a screen resolution other than
+// 96 dpi, underlined or struck-through fonts (which it draws with attributes of its own).
+bool drawLaidOut(wxDC& dc, wxGraphicsContext& gc, const wxString& text, int x, int y)
+{
+    static const bool unscaled = [] {
+        GdkScreen* screen = gdk_screen_get_default();
+        return !screen || gdk_screen_get_resolution(screen) == 96.0;
+    }();
+    const wxFont& font = dc.GetFont();
+    const wxColour colour = dc.GetTextForeground();
+    if (!unscaled || !font.IsOk() || !colour.IsOk() || font.GetUnderlined() || font.GetStrikethrough() ||
+        !font.GetNativeFontInfo())
+        return false;
+    FontSizes* sizes = sizesOf(dc, font);
+    cairo_t* cr = static_cast<cairo_t*>(gc.GetNativeContext());
+    if (!sizes || !cr)
+        return false;
+    PangoLayout* layout = nullptr;
+    const auto it = sizes->layouts.find(keyOf(text));
+    if (it != sizes->layouts.end()) {
+        layout = it->second.get();
+        // The layout follows the context it is drawn on (its transformation and font options).
+        pango_cairo_update_layout(cr, layout);
+    } else {
+        const wxScopedCharBuffer utf8 = text.utf8_str();
+        if (!utf8.data())
+            return false;
+        if (gTexts >= kMaxTexts) {
+            ctForgetTextSizes();
+            sizes = sizesOf(dc, font);
+            if (!sizes)
+                return false;
+        }
+        LayoutPtr made(pango_cairo_create_layout(cr), g_object_unref);
+        pango_layout_set_font_description(made.get(), font.GetNativeFontInfo()->description);
+        pango_layout_set_text(made.get(), utf8.data(), int(utf8.length()));
+        layout = made.get();
+        sizes->layouts.emplace(std::wstring(keyOf(text)), std::move(made));
+        ++gTexts;
+    }
+    cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                          colour.Alpha() / 255.0);
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, layout);
+    return true;
+}
+#endif
+
+} // namespace
+
 void ctDrawText(wxDC& dc, const wxString& text, int x, int y, const wxSize& size)
 {
     // The toolkit measures every text it draws again, for the DC's bounding box only; on a DC
@@ -202,7 +274,10 @@ void ctDrawText(wxDC& dc, const wxString& text, int x, int y, const wxSize& size
         dc.DrawText(text, x, y);
         return;
     }
-    gc->DrawText(text, x, y);
+#ifdef __WXGTK3__
+    if (!drawLaidOut(dc, *gc, text, x, y))
+#endif
+        gc->DrawText(text, x, y);
     dc.CalcBoundingBox(x, y);
     dc.CalcBoundingBox(x + size.x, y + size.y);
 }

@@ -103,3 +103,51 @@ TEST(CtTextSizes, ManyDistinctTextsStayExact)
         ASSERT_EQ(ctTextExtent(dc, text), dc.GetTextExtent(text)) << i;
     }
 }
+
+// A text drawn again from what was kept of it must look as the toolkit draws it, whatever the
+// colour, the DC's origins and the DC it goes to.
+TEST(CtTextSizes, TextsDrawnAgainKeepTheToolkitsPixels)
+{
+    wxFont bold = labelFont(11);
+    bold.SetWeight(wxFONTWEIGHT_BOLD);
+    wxFont underlined = labelFont(10);
+    underlined.SetUnderlined(true);
+    struct Draw {
+        wxFont font;
+        wxColour colour;
+        wxPoint deviceOrigin, logicalOrigin;
+        wxPoint at;
+    } draws[] = {
+        {labelFont(10), *wxBLACK, wxPoint(0, 0), wxPoint(0, 0), wxPoint(4, 4)},
+        {labelFont(10), wxColour(200, 30, 90), wxPoint(0, 0), wxPoint(0, 0), wxPoint(30, 41)},
+        {labelFont(10), wxColour(10, 120, 250), wxPoint(13, 7), wxPoint(0, 0), wxPoint(5, 30)},
+        {labelFont(10), *wxBLACK, wxPoint(-20, 3), wxPoint(-9, 11), wxPoint(40, 20)},
+        {bold, wxColour(0, 90, 0), wxPoint(0, 0), wxPoint(0, 0), wxPoint(60, 50)},
+        {underlined, *wxBLACK, wxPoint(2, 2), wxPoint(0, 0), wxPoint(10, 55)},
+    };
+    auto picture = [&](bool ours) {
+        wxBitmap bmp(160, 80, 24);
+        {
+            wxMemoryDC dc(bmp);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetBackgroundMode(wxTRANSPARENT);
+            for (int pass = 0; pass < 2; ++pass)
+                for (const Draw& d : draws) {
+                    dc.SetFont(d.font);
+                    dc.SetTextForeground(d.colour);
+                    dc.SetDeviceOrigin(d.deviceOrigin.x, d.deviceOrigin.y);
+                    dc.SetLogicalOrigin(d.logicalOrigin.x, d.logicalOrigin.y);
+                    const wxString text = pass ? "MACD(12, 26, 9)" : "+120.5k";
+                    if (ours)
+                        ctDrawText(dc, text, d.at.x, d.at.y, ctTextExtent(dc, text));
+                    else
+                        dc.DrawText(text, d.at.x, d.at.y);
+                }
+        }
+        return bmp.ConvertToImage();
+    };
+    const wxImage theirs = picture(false);
+    EXPECT_TRUE(samePixels(picture(true), theirs)) << "drawn the first time";
+    EXPECT_TRUE(samePixels(picture(true), theirs)) << "drawn again from what was kept";
+}
