@@ -12,7 +12,6 @@
 #include "wxe_listbook.h"
 
 #include <wx/artprov.h>
-#include <wx/evtloop.h>
 #include <wx/intl.h>
 #include <wx/mstream.h>
 #include <wx/thread.h>
@@ -139,6 +138,7 @@ void DlgYahooDataDownload::OnStartDownload(wxCommandEvent&)
 
     running = true;
     storedCount = 0;
+    startedCount = 0;
     m_buttonStart->Disable();
     m_sdbSizerOK->Disable();
     progress = new CtDownloadProgress(this);
@@ -166,11 +166,11 @@ void DlgYahooDataDownload::waitWhile(const std::function<bool()>& condition)
     // Every transfer ends with exactly one end event, delivered by the event loop: waiting for
     // the events is enough, and the sleep keeps the wait from spinning a processor.
     while (condition()) {
-        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-        if (loop && !loop->IsYielding())
-            loop->YieldFor(wxEVT_CATEGORY_ALL);
-        if (wxTheApp)
+        // Inside a yield already (a handler called from one), only the queued events are run.
+        if (wxTheApp) {
+            wxTheApp->Yield(true);
             wxTheApp->ProcessPendingEvents();
+        }
         if (condition())
             wxMilliSleep(5);
     }
@@ -218,6 +218,7 @@ void DlgYahooDataDownload::runDownload(CtDatabase* db, const CtSymbolsByCategory
                 const int64 last = CtYahooImport::lastStoredTime(currentCategory.get(), r.symbol);
                 CtYahooDownloadThread* t = thread.get();
                 threads[nextId++] = std::move(thread);
+                ++startedCount;
                 t->Download(CtYahooRequest::buildRequestUrl(r.symbol, last), new wxMemoryOutputStream);
             }
             waitWhile([this, &schedule] { return schedule.mustWait(threads.size()); });

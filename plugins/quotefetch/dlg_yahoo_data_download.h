@@ -36,6 +36,8 @@ public:
     bool isRunning() const { return running; }
     /// Transfers started and not yet imported.
     std::size_t runningTransfers() const { return threads.size(); }
+    /// Transfers started by the run under way or the last one.
+    std::size_t startedTransfers() const { return startedCount; }
     /// Processor count the batches are cut for (the machine's by default).
     void setCpuCount(int n) { cpuCount = n; }
     /// Limits of the transfers.
@@ -67,6 +69,7 @@ private:
     CtHttpOptions httpOptions;
     bool running = false;
     unsigned storedCount = 0;
+    std::size_t startedCount = 0;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -150,7 +150,8 @@ void wxDlgProgress::OnShowDetails(wxCommandEvent&)
         return;
     wxSize client = GetClientSize();
     if (showingDetails) {
-        detailHeight = detailBox->GetSize().GetHeight();
+        wxSizerItem* item = m_sizerMain->GetItem(detailBox);
+        detailHeight = item ? item->GetSize().GetHeight() : detailBox->GetSize().GetHeight();
         client.SetHeight(client.GetHeight() - detailHeight);
         detailBox->Detach(detailsList);
         m_sizerMain->Detach(detailBox);

@@ -37,6 +37,12 @@ public:
     /// The details list (null before the dialog is initialised).
     wxListCtrl* getDetailsList() const { return detailsList; }
     bool detailsShown() const { return showingDetails; }
+    /// Shows or hides the details, as the "Show Details" button does.
+    void toggleDetails()
+    {
+        wxCommandEvent press(wxEVT_BUTTON, m_buttonDetails->GetId());
+        OnShowDetails(press);
+    }
     void setCancelHook(Hook hook) { cancelHook = std::move(hook); }
     void setOkHook(Hook hook) { okHook = std::move(hook); }
 

@@ -4,7 +4,7 @@
 #include <wx/listbook.h>
 #include <wx/listctrl.h>
 
-/// A list book whose page list shows one column of page names instead of icons.
+/// A list book whose page list shows one column of page names (no images) at least 160 by 100.
 class wxeListbook : public wxListbook {
 public:
     wxeListbook(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,

@@ -79,14 +79,14 @@ FBPanelSymbolSelectionBase::FBPanelSymbolSelectionBase(wxWindow* parent, wxWindo
     main->Add(m_listSymbols, 1, wxALL | wxEXPAND, 5);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    m_buttonAddCategory = new wxButton(this, wxID_ANY, _("Add &category"));
+    m_buttonAddCategory = new wxButton(this, wxID_ANY, _("Add &category"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     buttons->Add(m_buttonAddCategory, 0, wxALL, 5);
-    m_buttonAddSecurity = new wxButton(this, wxID_ANY, _("&Add security"));
+    m_buttonAddSecurity = new wxButton(this, wxID_ANY, _("&Add security"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     buttons->Add(m_buttonAddSecurity, 0, wxALL, 5);
     buttons->AddStretchSpacer(1);
-    m_buttonSelectAll = new wxButton(this, wxID_ANY, _("&Select All"));
+    m_buttonSelectAll = new wxButton(this, wxID_ANY, _("&Select All"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     buttons->Add(m_buttonSelectAll, 0, wxALL, 5);
-    m_buttonDeselectAll = new wxButton(this, wxID_ANY, _("D&eselect All"));
+    m_buttonDeselectAll = new wxButton(this, wxID_ANY, _("D&eselect All"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     buttons->Add(m_buttonDeselectAll, 0, wxALL, 5);
     main->Add(buttons, 0, wxEXPAND, 5);
 
