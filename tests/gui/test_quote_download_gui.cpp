@@ -21,6 +21,7 @@
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/listbook.h>
@@ -177,6 +178,7 @@ TEST(ProgramDownload, DataDownloadAddsACategoryAndASymbolFetchesAndTheNewSecurit
     for (const char* part : {"quotefetch_store", "cache", "yahoo_index"})
         cache.AppendDir(part);
     const wxString newList = wxFileName(cache.GetPath(), "DE.FRA.STOCK", "txt").GetFullPath();
+    ASSERT_FALSE(wxDir::Exists(cache.GetPath())) << "a first start has no lists of its own";
 
     // Everything in the download dialog runs from inside its modal loop.
     bool scripted = false;
@@ -189,9 +191,23 @@ TEST(ProgramDownload, DataDownloadAddsACategoryAndASymbolFetchesAndTheNewSecurit
             scripted = true;
             auto* book = findChild<wxListbook>(d);
             ASSERT_NE(book, nullptr);
-            // One page per shipped list, seeded into the empty user folder.
-            EXPECT_GE(book->GetPageCount(), 3u);
-            EXPECT_NE(pageNamed(book, "US.NYSE.STOCK"), wxNOT_FOUND);
+            // One page per list shipped in the program's data folder, each copied unchanged
+            // into the empty user folder.
+            wxArrayString shipped;
+            wxDir::GetAllFiles(TVL_BINARY_DIR "/data/quotefetch", &shipped, "??.*.*.txt", wxDIR_FILES);
+            shipped.Sort();
+            ASSERT_EQ(book->GetPageCount(), shipped.size());
+            for (std::size_t i = 0; i < shipped.size(); ++i) {
+                const wxFileName seed(shipped[i]);
+                EXPECT_EQ(book->GetPageText(i), seed.GetName());
+                wxString original, copy;
+                wxFFile(seed.GetFullPath()).ReadAll(&original);
+                wxFFile(wxFileName(cache.GetPath(), seed.GetFullName()).GetFullPath()).ReadAll(&copy);
+                EXPECT_FALSE(original.empty()) << seed.GetFullName();
+                EXPECT_EQ(copy, original) << seed.GetFullName();
+            }
+            for (const char* exchange : {"US.NYSE.STOCK", "US.NASDAQ.STOCK", "UK.LSE.STOCK", "DE.XETRA.STOCK"})
+                EXPECT_NE(pageNamed(book, exchange), wxNOT_FOUND) << exchange;
             d->SetSize(760, 640);
             tvltest::settleForShot();
             EXPECT_TRUE(tvltest::saveWindowShot(d, shots + "/program_download_dialog.png"));
