@@ -121,9 +121,10 @@ TEST(Program, FirstStartChartsAndShutdown)
     {
         tvltest::ScopedCtApp app;
         // Message boxes would wait for a user: the hook answers them and keeps their texts.
-        std::vector<wxString> boxes;
-        setMessageBoxHook([&](const wxString& text, const wxString&, long style) {
+        std::vector<wxString> boxes, captions;
+        setMessageBoxHook([&](const wxString& text, const wxString& caption, long style) {
             boxes.push_back(text);
+            captions.push_back(caption);
             return (style & wxYES_NO) ? wxYES : wxOK;
         });
 
@@ -356,6 +357,7 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_TRUE(selectorShown);
         ASSERT_EQ(boxes.size(), 3u);
         EXPECT_EQ(boxes[1], "This will close all open views.\nDo you want to continue?");
+        EXPECT_EQ(captions[1], CT_PRODUCT_TITLE);
         EXPECT_TRUE(frame->childFrames().empty());
         ASSERT_NE(app->currentDatabase(), nullptr);
         EXPECT_NE(app->currentDatabase(), oldDb);
@@ -366,11 +368,13 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Data", "&Tools", "&Help"}));
 
         // A registered downloader runs from its item of the Download submenu.
+        // The shipped quote plug-in has registered its own already; this one comes after it.
+        const std::size_t shipped = frame->downloaderIds().size();
         CtObjectSmartPtr<CountingDownloader> downloader(new CountingDownloader);
         app->registerDataDownloader(downloader.get());
-        ASSERT_EQ(frame->downloaderIds().size(), 1u);
-        EXPECT_EQ(bar->FindItem(frame->downloaderIds()[0])->GetItemLabel(), "Test Download");
-        command(frame, frame->downloaderIds()[0]);
+        ASSERT_EQ(frame->downloaderIds().size(), shipped + 1);
+        EXPECT_EQ(bar->FindItem(frame->downloaderIds().back())->GetItemLabel(), "Test Download");
+        command(frame, frame->downloaderIds().back());
         EXPECT_EQ(downloader->runs, 1);
 
         // The about box and the larger edition's notices come up over the main window.
