@@ -126,6 +126,7 @@ private:
 
     void onRemoveIndicator(unsigned index);
     void onConfigureIndicator(unsigned index);
+    void onChartConfiguration();
     void onRemoveAllIndicators();
     void onRemoveIndicsFromCurZone();
     void onShowHideVolumeBars();

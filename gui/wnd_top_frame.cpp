@@ -10,6 +10,7 @@
 #include "ct_market_zen.h"
 #include "ct_message_box.h"
 #include "ct_preferences.h"
+#include "ct_preferences_dlg.h"
 #include "ct_symbol_selector_dlg.h"
 #include "ct_template.h"
 #include "ct_toolbars.h"
@@ -290,7 +291,11 @@ void WndTopFrame::onUpdateUseDefaultTemplate(wxUpdateUIEvent& event)
     event.Check(gDefaultTemplate && useDefaultTemplate);
 }
 
-void WndTopFrame::onPreferences(wxCommandEvent&) {}
+void WndTopFrame::onPreferences(wxCommandEvent&)
+{
+    CtPreferencesDlg dialog(this);
+    dialog.ShowModal();
+}
 
 void WndTopFrame::onCloseView(wxCommandEvent&)
 {
