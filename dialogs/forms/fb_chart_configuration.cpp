@@ -139,7 +139,8 @@ FBPanelPriceConfigurationBase::FBPanelPriceConfigurationBase(wxWindow* parent, w
 
     wxStaticBoxSizer* tick = staticBox(_("Tick Width"));
     addLabel(tick->GetStaticBox(), tick, _("&Tick width:"));
-    m_spinTickWidth = new wxSpinCtrl(tick->GetStaticBox(), wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(50, -1),
+    // GTK 3 draws its spin buttons beside the digits: 50 pixels leave the field no room.
+    m_spinTickWidth = new wxSpinCtrl(tick->GetStaticBox(), wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                      wxSP_ARROW_KEYS, 1, 100, 1);
     tick->Add(m_spinTickWidth, 0, wxALL, 5);
     rows->Add(tick, 1, wxEXPAND | wxALL, 5);

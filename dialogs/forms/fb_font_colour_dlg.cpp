@@ -14,7 +14,7 @@ FBFontColourDlg::FBFontColourDlg(wxWindow* parent, wxWindowID id, const wxString
     m_staticTextFont = new wxStaticText(this, wxID_ANY, _("&Font:"));
     fgSizer->Add(m_staticTextFont, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     m_fontPicker = new wxFontPickerCtrl(this, wxID_ANY, *wxNORMAL_FONT, wxDefaultPosition, wxDefaultSize,
-                                        wxFNTP_FONTDESC_AS_LABEL | wxFNTP_USEFONT_FOR_LABEL);
+                                        wxFNTP_FONTDESC_AS_LABEL);
     fgSizer->Add(m_fontPicker, 1, wxALL | wxEXPAND, 5);
 
     m_staticTextColour = new wxStaticText(this, wxID_ANY, _("&Text color:"));
