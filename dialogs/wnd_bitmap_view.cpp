@@ -24,6 +24,8 @@ void WndBitmapView::setBitmap(wxBitmap* b)
     bitmap = b;
     const int w = bitmap ? bitmap->GetWidth() : 0, h = bitmap ? bitmap->GetHeight() : 0;
     SetScrollbars(1, 1, w, h, 0, 0);
+    // The sizer asks for the best size again, which now is the new bitmap's.
+    InvalidateBestSize();
     Refresh();
 }
 
