@@ -278,8 +278,11 @@ void WndTopFrame::onUpdateSaveChart(wxUpdateUIEvent& event)
 void WndTopFrame::onUseDefaultTemplate(wxCommandEvent&)
 {
     if (!gDefaultTemplate) {
-        ctMessageBox(_("There is no default Template defined.\nIn the Chart tab of Preferences dialog, invoked from "
-                       "Tavelor->Preferences menu,\nyou can define default Template to be used for all new charts."),
+        // The word joiner (U+2060) keeps GTK from wrapping the menu path at its hyphen.
+        ctMessageBox(wxGetTranslation(wxString::FromUTF8(
+                         "There is no default Template defined.\nIn the Chart tab of Preferences dialog, invoked from "
+                         "Tavelor-\xE2\x81\xA0>Preferences menu,\nyou can define default Template to be used for all "
+                         "new charts.")),
                      CT_PRODUCT_TITLE, wxOK | wxICON_INFORMATION, this);
         return;
     }
