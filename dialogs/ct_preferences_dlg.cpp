@@ -61,7 +61,9 @@ bool CtChartPrefPanel::Validate()
 
     // A new template is read before anything is written: one that fails to load is refused
     // like a wrong field instead of becoming an empty default that looks loaded.
-    const rules::CtTemplateAction action = rules::templateAction(values.templateText, defaultTemplateFileName);
+    // A named file that did not load at start-up is read again, so a mended file can be taken.
+    const rules::CtTemplateAction action =
+        rules::templateAction(values.templateText, gDefaultTemplate ? defaultTemplateFileName : wxString());
     CtObjectSmartPtr<CtTemplate> loaded;
     const wxFileName file(values.templateText);
     if (action == rules::eLoadTemplate) {

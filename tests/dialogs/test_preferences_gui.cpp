@@ -189,6 +189,19 @@ TEST_F(PreferencesTest, ATemplateThatFailsToLoadIsReportedAndDoesNotBecomeTheDef
     EXPECT_EQ(mainZoneHeight, 310) << "nothing written";
 }
 
+TEST_F(PreferencesTest, ANamedTemplateThatDidNotLoadAtStartIsReadAgainOnOk)
+{
+    // As start-up leaves it when the file was broken then: the name, no template.
+    defaultTemplateFileName = good;
+    setDefaultTemplate(nullptr);
+    useDefaultTemplate = false;
+    ASSERT_EQ(pressOk([&](CtChartPrefPanel& page) { EXPECT_EQ(page.templateText()->GetValue(), good); }), wxID_OK);
+    ASSERT_TRUE(gDefaultTemplate);
+    EXPECT_EQ(gDefaultTemplate->numIndics(), 2u);
+    EXPECT_TRUE(useDefaultTemplate);
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(PreferencesTest, BrowseFillsTheTextAndCancelWritesNothing)
 {
     std::vector<long> styles;
