@@ -278,12 +278,13 @@ void WndTopFrame::onUpdateSaveChart(wxUpdateUIEvent& event)
 void WndTopFrame::onUseDefaultTemplate(wxCommandEvent&)
 {
     if (!gDefaultTemplate) {
-        // The word joiner (U+2060) keeps GTK from wrapping the menu path at its hyphen.
-        ctMessageBox(wxGetTranslation(wxString::FromUTF8(
-                         "There is no default Template defined.\nIn the Chart tab of Preferences dialog, invoked from "
-                         "Tavelor-\xE2\x81\xA0>Preferences menu,\nyou can define default Template to be used for all "
-                         "new charts.")),
-                     CT_PRODUCT_TITLE, wxOK | wxICON_INFORMATION, this);
+        wxString text = _("There is no default Template defined.\nIn the Chart tab of Preferences dialog, invoked from "
+                          "Tavelor->Preferences menu,\nyou can define default Template to be used for all new charts.");
+        // GTK wraps message boxes at about fifty characters, and broke the menu path at its
+        // hyphen: no-break spaces and a word joiner (U+2060) keep every line of the text whole.
+        text.Replace("->", wxString::FromUTF8("-\xE2\x81\xA0>"));
+        text.Replace(" ", wxString::FromUTF8("\xC2\xA0"));
+        ctMessageBox(text, CT_PRODUCT_TITLE, wxOK | wxICON_INFORMATION, this);
         return;
     }
     useDefaultTemplate = !useDefaultTemplate;

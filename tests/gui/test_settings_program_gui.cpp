@@ -95,11 +95,18 @@ TEST(SettingsInTheProgram, PreferencesSetTheDefaultTemplateThatNewChartApplies)
         return activeChartFrame(frame);
     };
 
-    // Without a default template F7 explains where to set one, its menu path on one line.
+    // Without a default template F7 explains where to set one. GTK may wrap a message box only
+    // where the text itself breaks its lines: no ordinary space, nothing to break after the hyphen.
     const int useDefault = frame->GetMenuBar()->FindMenuItem("&Tavelor", "&Use Default Template");
     command(frame, useDefault);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].Contains(wxString::FromUTF8("Tavelor-\xE2\x81\xA0>Preferences menu"))) << boxes[0];
+    EXPECT_FALSE(boxes[0].Contains(" ")) << boxes[0];
+    EXPECT_TRUE(boxes[0].Contains(wxString::FromUTF8("Tavelor-\xE2\x81\xA0>Preferences"))) << boxes[0];
+    wxString plain = boxes[0];
+    plain.Replace(wxString::FromUTF8("\xC2\xA0"), " ");
+    plain.Replace(wxString::FromUTF8("\xE2\x81\xA0"), "");
+    EXPECT_EQ(plain, "There is no default Template defined.\nIn the Chart tab of Preferences dialog, invoked from "
+                     "Tavelor->Preferences menu,\nyou can define default Template to be used for all new charts.");
 
     const std::string file = app.folder().file("two.tvlt");
     std::ofstream(file) << "<TavelorTemplate Version=\"1\"><RSI Index=\"1\"/><SMA Index=\"0\"/></TavelorTemplate>";
