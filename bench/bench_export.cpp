@@ -8,6 +8,7 @@
 #include "ct_chartist.h"
 #include "ct_data_interfaces.h"
 #include "ct_data_provider_repository.h"
+#include "ct_export_rules.h"
 #include "ct_plugin_loader.h"
 #include "ct_preferences.h"
 #include "ct_talib_indicator.h"
@@ -159,13 +160,15 @@ int main(int argc, char** argv)
             CtZone* mainZone = chartist->getChart()->getMainZone();
             mainZone->setPlotHeight(mainZone->getPlotHeight() + kHeight - shown.GetHeight());
             shown = paint(*chartist);
-            bool saved = CtChartImage::save(shown, png, wxBITMAP_TYPE_PNG);
+            // The handler is registered as the dialog does it, outside the timed rounds.
+            const wxBitmapType type = CtExportRules::imageTypeFromExtension("png");
+            bool saved = CtChartImage::save(shown, png, type);
             for (int i = 0; i < kRounds && saved; ++i) {
                 auto t0 = std::chrono::steady_clock::now();
                 shown = paint(*chartist);
                 paints.push_back(msSince(t0));
                 t0 = std::chrono::steady_clock::now();
-                saved = CtChartImage::save(shown, png, wxBITMAP_TYPE_PNG);
+                saved = CtChartImage::save(shown, png, type);
                 saves.push_back(msSince(t0));
             }
             if (!saved) {

@@ -7,6 +7,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/log.h>
 
 #include <cstdlib>
@@ -59,6 +60,13 @@ bool save(const wxBitmap& bitmap, const wxString& path, wxBitmapType type)
         return false;
     std::memset(alpha, 255, bytes);
     image.SetAlpha(alpha, false);
+    if (type == wxBITMAP_TYPE_PNG) {
+        // A chart repeats most of its rows: the "up" filter with light compression writes it
+        // in less than half the time of the defaults, for a file about a quarter larger.
+        image.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 3);
+        constexpr int kPngFilterUp = 0x20; // libpng's PNG_FILTER_UP
+        image.SetOption(wxIMAGE_OPTION_PNG_FILTER, kPngFilterUp);
+    }
     // The handlers report through the log; the caller tells the user in its own words.
     wxLogNull quiet;
     return image.SaveFile(path, type);
