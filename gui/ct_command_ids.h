@@ -40,17 +40,11 @@ enum CtFrameCommandId {
 };
 
 /// Whether a command's feature is part of this build. Commands whose dialogs are not built yet
-/// (indicator selector, templates, quote editor, chart files, update check) stay in the menus,
-/// disabled.
+/// (the indicator selector) stay in the menus, disabled.
 inline bool ctCommandBuilt(int id)
 {
     switch (id) {
-    case 5000: // wxID_OPEN
-    case 5003: // wxID_SAVE
     case ID_ADD_INDICATOR:
-    case ID_ADD_TEMPLATE_INDICATORS:
-    case ID_SAVE_AS_TEMPLATE:
-    case 6006: // ID_CHECK_FOR_UPDATE
         return false;
     default:
         return true;

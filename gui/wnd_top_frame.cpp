@@ -2,6 +2,7 @@
 
 #include "ct_about_box.h"
 #include "ct_application.h"
+#include "ct_chart_file.h"
 #include "ct_command_ids.h"
 #include "ct_data_interfaces.h"
 #include "ct_database_info_dlg.h"
@@ -14,6 +15,7 @@
 #include "ct_symbol_selector_dlg.h"
 #include "ct_template.h"
 #include "ct_toolbars.h"
+#include "ct_update_check.h"
 #include "wnd_chart_frame.h"
 #include "wx_config_ex.h"
 
@@ -124,7 +126,7 @@ WndTopFrame::WndTopFrame(const wxString& title, const wxPoint& pos, const wxSize
         bar->Realize();
     Bind(wxEVT_MENU, &WndTopFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
     Bind(wxEVT_UPDATE_UI, &WndTopFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
-    for (int id : {int(wxID_OPEN), int(wxID_PREFERENCES), int(ID_CHECK_FOR_UPDATE)})
+    for (int id : {int(wxID_PREFERENCES)})
         Bind(wxEVT_UPDATE_UI, disableUnbuilt, id);
 
     // The manager docks the toolbars around the client window, which it takes as centre pane,
@@ -178,7 +180,19 @@ bool WndTopFrame::restoreAndShow()
         config->Read("frame/maximized", &maximized, 1L);
     if (maximized != 0)
         Maximize(true);
+    const wxSize restored = GetSize();
     Show(true);
+    // The window manager maximises the window some time after it is mapped; a dialog shown
+    // right after start-up (the data selector) would centre on the size before. Without a
+    // window manager nothing maximises it, so the wait is bounded.
+    auto grown = [&] {
+        const wxSize now = GetSize();
+        return IsMaximized() && now != restored && now.x >= restored.x && now.y >= restored.y;
+    };
+    for (int i = 0; maximized != 0 && !grown() && i < 50; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
     return true;
 }
 
@@ -266,9 +280,16 @@ void WndTopFrame::onNewChart(wxCommandEvent&)
     CtChartView::createChartView(security.get(), Ct::eDaily, Ct::eCandle, tmpl);
 }
 
-void WndTopFrame::onOpenChart(wxCommandEvent&) {}
+void WndTopFrame::onOpenChart(wxCommandEvent&)
+{
+    openChartFile(this);
+}
 
-void WndTopFrame::onSaveChart(wxCommandEvent&) {}
+void WndTopFrame::onSaveChart(wxCommandEvent&)
+{
+    if (WndChartFrame* frame = activeChartFrame(this))
+        saveChartFile(frame);
+}
 
 void WndTopFrame::onUpdateSaveChart(wxUpdateUIEvent& event)
 {
@@ -338,7 +359,7 @@ void WndTopFrame::onChangeDatabase(wxCommandEvent&)
         return;
     std::vector<wxMDIChildFrame*> frames = childFrames();
     if (!frames.empty() &&
-        ctMessageBox(_("This will close all open views.\nDo you want to continue?"), wxMessageBoxCaptionStr,
+        ctMessageBox(_("This will close all open views.\nDo you want to continue?"), CT_PRODUCT_TITLE,
                      wxYES_NO | wxICON_QUESTION | wxCENTRE) != wxYES)
         return;
 
@@ -393,7 +414,11 @@ void WndTopFrame::onIndicatorsHelp(wxCommandEvent&)
     CtUtils::showIndicatorHelp(nullptr);
 }
 
-void WndTopFrame::onCheckForUpdate(wxCommandEvent&) {}
+void WndTopFrame::onCheckForUpdate(wxCommandEvent& event)
+{
+    // The menu names itself as the sender; the check queued at start-up has none and is silent.
+    runUpdateCheck(event.GetEventObject() != nullptr);
+}
 
 void WndTopFrame::onAbout(wxCommandEvent&)
 {
