@@ -2,8 +2,9 @@
 
 #include "ct_application.h"
 #include "ct_chart_pref_rules.h"
+#include "ct_dialog_placement.h"
 #include "ct_errors.h"
-#include "ct_file_prompt.h"
+#include "ct_file_dialog.h"
 #include "ct_help.h"
 #include "ct_message_box.h"
 #include "ct_preferences.h"
@@ -106,8 +107,12 @@ bool CtChartPrefPanel::Validate()
 
 void CtChartPrefPanel::onBrowse(wxCommandEvent&)
 {
-    const wxString path = ctPromptFile(this, _("Open Template"), wxEmptyString, wxEmptyString,
-                                       _("Tavelor Template (*.tvlt)|*.tvlt"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    CtFileRequest request;
+    request.parent = this;
+    request.message = _("Open Template");
+    request.wildcard = _("Tavelor Template (*.tvlt)|*.tvlt");
+    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    const wxString path = ctChooseFile(request);
     if (!path.empty())
         m_textTemplate->SetValue(path);
 }
@@ -118,7 +123,7 @@ CtPreferencesDlg::CtPreferencesDlg(wxWindow* parent) : FBPreferencesDlg(parent, 
     chart = new CtChartPrefPanel(m_notebook);
     m_notebook->AddPage(chart, _("Chart"));
     SetSize(GetSizer()->ComputeFittingWindowSize(this));
-    Centre(wxBOTH);
+    ctCentreOnParent(*this);
 }
 
 bool CtPreferencesDlg::Validate()

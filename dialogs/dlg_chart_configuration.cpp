@@ -7,6 +7,7 @@
 #include "ct_chart_view.h"
 #include "ct_chartist.h"
 #include "ct_date_axis.h"
+#include "ct_dialog_placement.h"
 #include "ct_help.h"
 #include "ct_message_box.h"
 #include "ct_price_obj.h"
@@ -54,6 +55,8 @@ DlgChartConfiguration::DlgChartConfiguration(CtChartView* view, wxWindow* parent
     m_notebook->AddPage(axes, _("Axis and Grid"), false);
 
     SetSize(GetSizer()->ComputeFittingWindowSize(this));
+    // Sized after the form centred it: centre again.
+    ctCentreOnParent(*this);
 }
 
 DlgChartConfiguration::~DlgChartConfiguration() = default;

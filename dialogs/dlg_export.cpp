@@ -7,7 +7,7 @@
 #include "ct_chartist.h"
 #include "ct_data_interfaces.h"
 #include "ct_export_rules.h"
-#include "ct_file_prompt.h"
+#include "ct_file_dialog.h"
 #include "ct_help.h"
 #include "ct_message_box.h"
 #include "wnd_bitmap_view.h"
@@ -162,11 +162,14 @@ void DlgExport::save()
     }
     const CtChart* chart = chartist ? chartist->getChart() : nullptr;
     const CtSecurity* security = chart && chart->getCalc() ? chart->getCalc()->getSecurity() : nullptr;
-    const wxString path = ctPromptFile(this, _("Export chart as"), wxEmptyString,
-                                       security ? security->getTicker() : wxString(),
-                                       _("PNG Image (*.png)|*.png|PCX Image (*.pcx)|*.pcx|JPG Image (*.jpg)|*.jpg|BMP "
-                                         "Image (*.bmp)|*.bmp|TIF Image (*.tif)|*.tif"),
-                                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    CtFileRequest request;
+    request.parent = this;
+    request.message = _("Export chart as");
+    request.defaultFile = security ? security->getTicker() : wxString();
+    request.wildcard = _("PNG Image (*.png)|*.png|PCX Image (*.pcx)|*.pcx|JPG Image (*.jpg)|*.jpg|BMP Image "
+                         "(*.bmp)|*.bmp|TIF Image (*.tif)|*.tif");
+    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    const wxString path = ctChooseFile(request);
     if (path.empty())
         return;
     const wxBitmapType type = imageTypeFromExtension(wxFileName(path).GetExt());

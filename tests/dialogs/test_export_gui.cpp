@@ -5,7 +5,7 @@
 #include "ct_chart_image.h"
 #include "ct_command_ids.h"
 #include "ct_export_rules.h"
-#include "ct_file_prompt.h"
+#include "ct_file_dialog.h"
 #include "dlg_export.h"
 #include "wx_config_ex.h"
 
@@ -33,15 +33,14 @@ protected:
     }
     void TearDown() override
     {
-        setFilePromptHook({});
+        setFileDialogHook({});
         ChartDialogTest::TearDown();
     }
     /// The next file dialogs answer with these paths, one each.
     void answerFiles(std::vector<wxString> paths)
     {
-        setFilePromptHook([this, paths, i = std::size_t(0)](const wxString& message, const wxString& name,
-                                                            const wxString& wildcard, long style) mutable {
-            prompts.push_back({message, name, wildcard, style});
+        setFileDialogHook([this, paths, i = std::size_t(0)](const CtFileRequest& request) mutable {
+            prompts.push_back({request.message, request.defaultFile, request.wildcard, request.style});
             return i < paths.size() ? paths[i++] : wxString();
         });
     }

@@ -2,7 +2,7 @@
 // and what OK does with the default template.
 #include "dialog_fixture.h"
 #include "../gui/program_driver.h"
-#include "ct_file_prompt.h"
+#include "ct_file_dialog.h"
 #include "ct_preferences.h"
 #include "ct_preferences_dlg.h"
 #include "ct_talib_indicator.h"
@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        setFilePromptHook({});
+        setFileDialogHook({});
         priceObjType = saved.style;
         mainZoneHeight = saved.main;
         volmZoneHeight = saved.volume;
@@ -205,10 +205,10 @@ TEST_F(PreferencesTest, ANamedTemplateThatDidNotLoadAtStartIsReadAgainOnOk)
 TEST_F(PreferencesTest, BrowseFillsTheTextAndCancelWritesNothing)
 {
     std::vector<long> styles;
-    setFilePromptHook([&](const wxString& message, const wxString&, const wxString& wildcard, long style) {
-        EXPECT_EQ(message, "Open Template");
-        EXPECT_EQ(wildcard, "Tavelor Template (*.tvlt)|*.tvlt");
-        styles.push_back(style);
+    setFileDialogHook([&](const CtFileRequest& request) {
+        EXPECT_EQ(request.message, "Open Template");
+        EXPECT_EQ(request.wildcard, "Tavelor Template (*.tvlt)|*.tvlt");
+        styles.push_back(request.style);
         return styles.size() == 1 ? good : wxString();
     });
     CtPreferencesDlg dlg(nullptr);
