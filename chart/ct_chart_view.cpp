@@ -12,6 +12,7 @@
 #include "ct_scale.h"
 #include "ct_series_id.h"
 #include "ct_zone.h"
+#include "dlg_chart_configuration.h"
 #include "wnd_chart_frame.h"
 
 #include <wx/artprov.h>
@@ -308,8 +309,11 @@ void CtChartView::layOut()
         chart->setChartWidth(w);
 
     {
-        wxBitmap measure(std::max(1, w), kMeasureHeight);
-        wxMemoryDC dc(measure);
+        // The texts are measured on a DC whose size gives the pixels per millimetre too; a bitmap
+        // of that size costs more to make than the whole layout, so one serves every layout.
+        if (!measureBitmap.IsOk() || measureBitmap.GetWidth() != std::max(1, w))
+            measureBitmap = wxBitmap(std::max(1, w), kMeasureHeight);
+        wxMemoryDC dc(measureBitmap);
         chartist->setup(dc); // a failed layout keeps its width and height; the bars follow them
     }
     const int height = chart->chartHeight();
@@ -360,10 +364,13 @@ void CtChartView::paintBitmap()
         bitmap = wxBitmap(w, h);
     wxMemoryDC dc(bitmap);
     // A chart that cannot be laid out shows its background only, never the picture of
-    // another layout that no longer matches the scroll bars.
-    const wxColour bg = chartBackground(getChart());
-    dc.SetBackground(wxBrush(bg));
-    dc.Clear();
+    // another layout that no longer matches the scroll bars. A chart with a background colour
+    // paints it over the whole bitmap first, also when its layout fails: clearing before it
+    // would fill every pixel twice.
+    if (!chartist || !getChart() || !getChart()->getConfig().bg.IsOk()) {
+        dc.SetBackground(wxBrush(chartBackground(getChart())));
+        dc.Clear();
+    }
     // A copy of this view shares the chart and may have laid it out for its own width since.
     if (CtChart* chart = getChart())
         chart->setChartWidth(area.x);
@@ -694,8 +701,8 @@ std::vector<CtMenuEntry> CtChartView::contextMenuAt(const wxPoint& p)
         facts.labels.push_back(z->indicatorAt(i) ? z->indicatorAt(i)->getLabel() : wxString());
     facts.numZones = chart->numZones();
     facts.volumeZoneVisible = chart->isVolZoneVisible();
-    // The quote editor and the chart configuration dialog are not part of this program yet.
-    facts.canConfigureChart = false;
+    // The quote editor is not part of this program yet.
+    facts.canConfigureChart = true;
     facts.canOpenQuoteEditor = false;
     return buildZoneMenu(facts);
 }
@@ -735,7 +742,9 @@ void CtChartView::runContextCommand(int id)
         onRemoveIndicsFromCurZone();
     else if (id == ID_SHOW_HIDE_VOLUME_BARS)
         onShowHideVolumeBars();
-    // ID_CONFIGURE_CHART and ID_OPEN_QUOTE_EDITOR stay disabled until their dialogs exist.
+    else if (id == ID_CONFIGURE_CHART)
+        onChartConfiguration();
+    // ID_OPEN_QUOTE_EDITOR stays disabled until its dialog exists.
 }
 
 void CtChartView::onRemoveIndicator(unsigned index)
@@ -761,6 +770,13 @@ void CtChartView::onConfigureIndicator(unsigned index)
     if (zone != chart->getMainZone())
         zone->setTitle(ind->getLabel().wc_str());
     refreshChart();
+}
+
+void CtChartView::onChartConfiguration()
+{
+    DlgChartConfiguration dialog(this, this);
+    if (dialog.ShowModal() == wxID_OK)
+        refreshChart();
 }
 
 void CtChartView::onRemoveAllIndicators()

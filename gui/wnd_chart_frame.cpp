@@ -1,6 +1,8 @@
 #include "wnd_chart_frame.h"
 
 #include "ct_command_ids.h"
+#include "dlg_chart_configuration.h"
+#include "dlg_export.h"
 #include "ct_errors.h"
 #include "ct_file_dialog.h"
 #include "ct_indicator_selector_dlg.h"
@@ -39,11 +41,6 @@ const PeriodRow kPeriods[] = {
     {ID_PERIOD_YEARLY, Ct::eYearly, "Yearly"},
 };
 
-void disableUnbuilt(wxUpdateUIEvent& event)
-{
-    event.Enable(false);
-}
-
 } // namespace
 
 WndChartFrame::WndChartFrame(wxMDIParentFrame* parent) : FBChartFrame(parent)
@@ -54,8 +51,6 @@ WndChartFrame::WndChartFrame(wxMDIParentFrame* parent) : FBChartFrame(parent)
     menuChart->Check(ID_SHOW_LEGENDS, showLegends);
     Bind(wxEVT_MENU, &WndChartFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
     Bind(wxEVT_UPDATE_UI, &WndChartFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
-    for (int id : {ID_EXPORT_CHART, ID_CHART_CONFIGURATION})
-        Bind(wxEVT_UPDATE_UI, disableUnbuilt, id);
 }
 
 WndChartFrame::~WndChartFrame()
@@ -359,9 +354,28 @@ void WndChartFrame::onUpdateShowLegends(wxUpdateUIEvent& event)
         event.Check(chartist->showLegend());
 }
 
-void WndChartFrame::onExportChart(wxCommandEvent&) {}
+void WndChartFrame::onExportChart(wxCommandEvent&)
+{
+    CtChartist* chartist = getChartist();
+    if (!chartist)
+        return;
+    if (!DlgExport::hasBars(chartist)) {
+        ctMessageBox(_("The chart has no price bars to export."), kProductTitle, wxOK | wxICON_ERROR, this);
+        return;
+    }
+    DlgExport dialog(chartist, this);
+    dialog.ShowModal();
+}
 
-void WndChartFrame::onConfigureChart(wxCommandEvent&) {}
+void WndChartFrame::onConfigureChart(wxCommandEvent&)
+{
+    CtChartView* view = getChartView();
+    if (!view)
+        return;
+    DlgChartConfiguration dialog(view, this);
+    if (dialog.ShowModal() == wxID_OK)
+        view->refreshChart();
+}
 
 WndChartFrame* activeChartFrame(wxWindow* mainWindow)
 {
