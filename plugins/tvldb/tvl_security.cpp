@@ -2,8 +2,8 @@
 
 #include "ct_data_change.h"
 #include "ct_errors.h"
-#include "tvl_database.h"
 #include "ct_utils.h"
+#include "tvl_database.h"
 #include "tvl_table_names.h"
 
 #include <sqlite3.h>

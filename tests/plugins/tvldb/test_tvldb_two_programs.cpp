@@ -199,6 +199,18 @@ TEST_F(TvldbTwoPrograms, ALockIsWaitedForAndOneHeldPastTheTimeoutFailsTheRead)
     EXPECT_EQ(raw, nullptr);
     ASSERT_EQ(other.exec("ROLLBACK;"), SQLITE_OK);
 
+    // Opening while the other program commits waits too, instead of calling the file no database.
+    ASSERT_EQ(other.exec("BEGIN EXCLUSIVE;"), SQLITE_OK);
+    std::thread endLater([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.exec("COMMIT;");
+    });
+    int err = -1;
+    CtObjectSmartPtr<CtDatabase> second = open("shared.tvldb", &err);
+    endLater.join();
+    EXPECT_TRUE(second);
+    EXPECT_EQ(err, 0);
+
     ASSERT_EQ(sec->readPriceHistory(Ct::eDaily, 0, 0, raw), 0);
     CtObjectSmartPtr<CtPriceHistory> back(raw);
     std::set<int> blocks;
