@@ -172,15 +172,16 @@ int main()
         PluginSide plugin;
         RawSide raw;
         ok = plugin.open(provider, dir / "plugin.tvldb") && raw.open(dir / "raw.db");
-        // The sides take turns a thousand adds at a time, so that both meet the same moments
-        // of a shared machine and the same size of file.
-        for (int chunk = 0; ok && chunk < kSecurities / kChunk; ++chunk) {
+        // The sides take turns add by add (in alternating order), so that both meet the same
+        // moments of a shared machine, whose disk flushes vary a lot, and the same size of file.
+        pluginChunks.assign(kSecurities / kChunk, 0.0);
+        rawChunks.assign(kSecurities / kChunk, 0.0);
+        for (int i = 0; ok && i < kSecurities; ++i) {
             for (int side = 0; side < 2 && ok; ++side) {
-                const bool pluginTurn = (side == 0) == (chunk % 2 == 0);
+                const bool pluginTurn = (side == 0) == (i % 2 == 0);
                 const auto start = Clock::now();
-                for (int i = chunk * kChunk; ok && i < (chunk + 1) * kChunk; ++i)
-                    ok = pluginTurn ? plugin.add(i, *history) : raw.add(i, *history);
-                (pluginTurn ? pluginChunks : rawChunks).push_back(seconds(start));
+                ok = pluginTurn ? plugin.add(i, *history) : raw.add(i, *history);
+                (pluginTurn ? pluginChunks : rawChunks)[i / kChunk] += seconds(start);
             }
         }
     }
@@ -190,16 +191,24 @@ int main()
         return 1;
     }
     double pluginTotal = 0, rawTotal = 0;
-    std::printf("securities  tvldb ms/add   raw ms/add\n");
+    // Both sides slow as the file fills, since SQLite itself takes longer to create a table the
+    // more tables the file has (a price table per security). The difference is what the
+    // plug-in adds on top, the name-clash check among it.
+    std::printf("securities  tvldb ms/add   raw ms/add   tvldb-raw ms/add\n");
     for (std::size_t c = 0; c < pluginChunks.size(); ++c) {
         pluginTotal += pluginChunks[c];
         rawTotal += rawChunks[c];
-        std::printf("%5d-%5d  %12.3f %12.3f\n", int(c) * kChunk + 1, int(c + 1) * kChunk,
-                    pluginChunks[c] * 1000 / kChunk, rawChunks[c] * 1000 / kChunk);
+        std::printf("%5d-%5d  %12.3f %12.3f %18.3f\n", int(c) * kChunk + 1, int(c + 1) * kChunk,
+                    pluginChunks[c] * 1000 / kChunk, rawChunks[c] * 1000 / kChunk,
+                    (pluginChunks[c] - rawChunks[c]) * 1000 / kChunk);
     }
-    std::printf("first thousand: %.3f ms/add, last thousand: %.3f ms/add, last/first %.2f (goal: flat)\n",
+    std::printf("tvldb first thousand: %.3f ms/add, last thousand: %.3f ms/add, last/first %.2f (goal: flat; "
+                "raw last/first %.2f)\n",
                 pluginChunks.front() * 1000 / kChunk, pluginChunks.back() * 1000 / kChunk,
-                pluginChunks.back() / pluginChunks.front());
+                pluginChunks.back() / pluginChunks.front(), rawChunks.back() / rawChunks.front());
+    std::printf("tvldb-raw first thousand: %.3f ms/add, last thousand: %.3f ms/add\n",
+                (pluginChunks.front() - rawChunks.front()) * 1000 / kChunk,
+                (pluginChunks.back() - rawChunks.back()) * 1000 / kChunk);
     std::printf("total  tvldb: %.2f s   raw: %.2f s   ratio tvldb/raw: %.3f (goal <= 1.5)\n", pluginTotal, rawTotal,
                 pluginTotal / rawTotal);
     history.reset();
