@@ -7,9 +7,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 cmd=${1:-}
 case "$cmd" in run|test) ;; *) sed -n '3,4p' "$0"; exit 2 ;; esac
 
-packages=(build-essential cmake pkg-config libwxgtk3.2-dev libsqlite3-dev libboost-dev
-          libcurl4-openssl-dev libgtest-dev libgmock-dev googletest xvfb xauth locales
-          libgtk-3-dev tzdata)
+packages=(build-essential cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libsqlite3-dev libboost-dev
+          libcurl4-openssl-dev libgtest-dev libgmock-dev googletest xvfb xauth openbox locales
+          tzdata)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -42,5 +42,5 @@ cmake --build "$build" -j"$jobs"
 if [ "$cmd" = run ]; then
     exec "$build/tavelor-evra"
 fi
-# Window tests need a display: every test runs under a private Xvfb server.
-xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir "$build" -j"$jobs" --output-on-failure
+# Window tests start an X server of their own each (tests/support/with_display.sh).
+ctest --test-dir "$build" -j"$jobs" --output-on-failure

@@ -1,5 +1,7 @@
 #include "ct_database_info_dlg.h"
 
+#include "ct_dialog_placement.h"
+
 #include "ct_application.h"
 #include "ct_data_interfaces.h"
 #include "ct_data_provider_repository.h"
@@ -12,11 +14,13 @@
 CtDatabaseInfoDlg::CtDatabaseInfoDlg(wxWindow* parent)
     : FBDatabaseInfoDlg(parent, wxID_ANY, _("Database Info"))
 {
-    // Never smaller than the controls need with the toolkit's fonts.
-    const wxSize fit = GetSizer()->ComputeFittingWindowSize(this);
-    SetSize(wxSize(std::max(579, fit.GetWidth()), std::max(154, fit.GetHeight())));
-    SetMinSize(fit);
-    Centre(wxBOTH);
+    // Never smaller than the controls need with the toolkit's fonts. Sized by its client area:
+    // the window manager's frame is not known yet, and a window size taken to include it
+    // would leave the buttons a sliver once the frame is added.
+    const wxSize fit = GetSizer()->ComputeFittingClientSize(this);
+    SetMinClientSize(fit);
+    SetClientSize(wxSize(std::max(579, fit.GetWidth()), std::max(154, fit.GetHeight())));
+    ctCentreOnParent(*this);
 
     CtApplication* app = CtApplication::getApp();
     CtObjectSmartPtr<CtDatabase> db(app ? app->currentDatabase() : nullptr);

@@ -13,6 +13,7 @@
 #include "ct_preferences.h"
 #include "ct_utils.h"
 #include "ct_zone.h"
+#include "screenshot.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -145,8 +146,7 @@ protected:
         view->GetEventHandler()->ProcessEvent(e);
     }
 
-    /// Saves the chart picture, and the frame as the display shows it when ImageMagick's
-    /// import is at hand (the toolkit's screen surface does not see GTK 3's later paints).
+    /// Saves the chart picture, and the frame as the display shows it.
     void snapshot(const std::string& name)
     {
         view->Refresh(false);
@@ -156,11 +156,7 @@ protected:
         }
         const std::string base = std::string(TVL_BINARY_DIR) + "/" + name;
         view->chartBitmap().SaveFile(wxString(base + ".png"), wxBITMAP_TYPE_PNG);
-        const wxRect r = mainWindow->GetScreenRect();
-        const std::string cmd = wxString::Format("import -window root -crop %dx%d+%d+%d '%s_screen.png' 2>/dev/null",
-                                                 r.width, r.height, r.x, r.y, base).ToStdString();
-        if (std::system(cmd.c_str()) != 0)
-            std::remove((base + "_screen.png").c_str());
+        tvltest::saveWindowShot(mainWindow, wxString(base + "_screen.png"));
     }
 
     /// Bottom edge of a zone in window coordinates.
@@ -423,6 +419,42 @@ TEST_F(ChartViewTest, TooltipShowsTheBarUnderTheMouse)
     ASSERT_EQ(chart()->deleteZone(0), 0);
     view->refreshChart();
     EXPECT_EQ(view->calculateTooltipText(0, p), vol);
+}
+
+TEST_F(ChartViewTest, TooltipGoesWhenTheChartUnderItChanges)
+{
+    open();
+    CtZone* volume = chart()->getVolumeZone();
+    ASSERT_NE(volume, nullptr);
+    const CtScale& x = chart()->getDateAxis()->scale();
+    const wxPoint p(valueToPixel(x, chart()->lastVisibleBar() - 3), volume->getOrigin().y + volume->getHeight() / 2);
+    mouse(wxEVT_MOTION, p.x, p.y);
+    ASSERT_TRUE(view->GetToolTip());
+    EXPECT_TRUE(view->GetToolTip()->GetTip().Contains("Volume")) << view->GetToolTip()->GetTip();
+
+    // The volume zone hidden (F6): nothing of it stays on the screen, and the same place of
+    // the mouse now names what lies there.
+    chart()->showVolumeZone(false);
+    view->refreshChart();
+    EXPECT_FALSE(view->GetToolTip());
+    mouse(wxEVT_MOTION, p.x, p.y);
+    EXPECT_FALSE(view->GetToolTip() && view->GetToolTip()->GetTip().Contains("Volume"));
+    chart()->showVolumeZone(true);
+    view->refreshChart();
+
+    // Scrolled by a bar: the date under the mouse is another one.
+    CtZone* main = chart()->getMainZone();
+    const wxPoint q(p.x, main->getOrigin().y + main->getHeight() / 2);
+    mouse(wxEVT_MOTION, q.x, q.y);
+    ASSERT_TRUE(view->GetToolTip());
+    const wxString before = view->GetToolTip()->GetTip();
+    wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEUP, 0, wxHORIZONTAL);
+    view->GetEventHandler()->ProcessEvent(line);
+    EXPECT_FALSE(view->GetToolTip());
+    view->chartBitmap(); // painted, as the screen is before the mouse moves again
+    mouse(wxEVT_MOTION, q.x, q.y);
+    ASSERT_TRUE(view->GetToolTip());
+    EXPECT_NE(view->GetToolTip()->GetTip(), before);
 }
 
 TEST_F(ChartViewTest, AChartThatCannotBeLaidOutShowsOnlyItsBackground)

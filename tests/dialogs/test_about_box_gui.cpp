@@ -13,6 +13,7 @@
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 #include <wx/listbook.h>
+#include <wx/uiaction.h>
 
 #include <filesystem>
 #include <fstream>
@@ -37,7 +38,55 @@ std::vector<wxString> pageLabels(wxListbook* book)
     return labels;
 }
 
+/// Shows the dialog modally and types Return once it is up, as a user closing it would. Any
+/// other modal dialog that Return opens is closed and counted; the dialog itself is closed
+/// with Cancel when Return left it open.
+class ReturnKey : public wxTimer {
+public:
+    explicit ReturnKey(wxDialog& dlg) : dlg(dlg) { Start(20); }
+    int run()
+    {
+        const int rc = dlg.ShowModal();
+        Stop();
+        return rc;
+    }
+    int othersOpened = 0;
+
+private:
+    void Notify() override
+    {
+        ++ticks;
+        for (wxWindow* w : wxTopLevelWindows) {
+            auto* other = dynamic_cast<wxDialog*>(w);
+            if (other && other != &dlg && other->IsModal()) {
+                ++othersOpened;
+                other->EndModal(wxID_CANCEL);
+                return;
+            }
+        }
+        if (ticks == 10)
+            wxUIActionSimulator().Char(WXK_RETURN);
+        else if (ticks == 60 && dlg.IsModal())
+            dlg.EndModal(wxID_CANCEL);
+    }
+    wxDialog& dlg;
+    int ticks = 0;
+};
+
 } // namespace
+
+TEST(AboutBox, ReturnClosesTheBoxAndTheLicencePages)
+{
+    {
+        AboutBox box(nullptr);
+        ReturnKey key(box);
+        EXPECT_EQ(key.run(), wxID_OK);
+        EXPECT_EQ(key.othersOpened, 0);
+    }
+    DlgThirdPartyLicense licences(nullptr, wxString(TVL_BINARY_DIR) + "/data/third_party_licenses");
+    ReturnKey key(licences);
+    EXPECT_EQ(key.run(), wxID_OK);
+}
 
 TEST(AboutBox, ShowsBuildNumberIconAndLogo)
 {
@@ -50,7 +99,7 @@ TEST(AboutBox, ShowsBuildNumberIconAndLogo)
         EXPECT_EQ(box.buildText(), "BuildId:201301050");
         EXPECT_EQ(box.GetBackgroundColour(), wxColour(222, 233, 244));
         if (!shotFile("about_box").empty())
-            screenshot(&box, shotFile("about_box"));
+            tvltest::saveWindowShot(&box, shotFile("about_box"));
     }
     wxArtProvider::Pop();
 }
@@ -96,7 +145,7 @@ TEST(ThirdPartyLicenses, ShippedTextsAreShown)
         EXPECT_FALSE(static_cast<PanelThirdPartyLicense*>(dlg.book()->GetPage(i))->text().empty());
     dlg.Show();
     if (!shotFile("licences").empty())
-        screenshot(&dlg, shotFile("licences"));
+        tvltest::saveWindowShot(&dlg, shotFile("licences"));
 }
 
 TEST(MarketZen, PageNamesTheFeatureEscapedAndLinksFollowTheirKind)
@@ -130,7 +179,7 @@ TEST(MarketZen, PageNamesTheFeatureEscapedAndLinksFollowTheirKind)
             "topics/zen_exclusive_features.htm"));
         zen.Show();
         if (!shotFile("market_zen").empty())
-            screenshot(&zen, shotFile("market_zen"));
+            tvltest::saveWindowShot(&zen, shotFile("market_zen"));
     }
     EXPECT_EQ(opened, (std::vector<wxString>{"http://127.0.0.1:9/2co/buy_using_2co.html",
                                              "http://127.0.0.1:9/2co/buy_using_2co.html"}));

@@ -11,6 +11,7 @@
 #include "wnd_top_frame.h"
 #include "wx_config_ex.h"
 #include "program_driver.h"
+#include "screenshot.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -88,21 +89,6 @@ bool pluginMapped(const char* name)
     return false;
 }
 
-// Saves what the X server shows of the window. GTK 3 paints on its frame clock, so the program
-// gets real time first; the screen is read by ImageMagick, as the toolkit's screen surface
-// keeps returning the first picture it read under Xvfb.
-bool saveScreenshot(wxWindow* window, const wxString& file)
-{
-    for (int i = 0; i < 40; ++i) {
-        wxMilliSleep(10);
-        settle(1);
-    }
-    const wxRect r = window->GetScreenRect();
-    const wxString cmd = wxString::Format("import -window root -crop %dx%d+%d+%d +repage '%s'", r.width, r.height,
-                                          r.x, r.y, file);
-    return std::system(cmd.utf8_str()) == 0 && wxFileExists(file);
-}
-
 CtPriceHistory* dailyBars(unsigned n, double base)
 {
     auto* h = new CtPriceHistory(Ct::eSpot, Ct::eDaily);
@@ -135,9 +121,10 @@ TEST(Program, FirstStartChartsAndShutdown)
     {
         tvltest::ScopedCtApp app;
         // Message boxes would wait for a user: the hook answers them and keeps their texts.
-        std::vector<wxString> boxes;
-        setMessageBoxHook([&](const wxString& text, const wxString&, long style) {
+        std::vector<wxString> boxes, captions;
+        setMessageBoxHook([&](const wxString& text, const wxString& caption, long style) {
             boxes.push_back(text);
+            captions.push_back(caption);
             return (style & wxYES_NO) ? wxYES : wxOK;
         });
 
@@ -206,7 +193,7 @@ TEST(Program, FirstStartChartsAndShutdown)
         };
         newChart(0);
         settle(20);
-        EXPECT_TRUE(saveScreenshot(frame, shots + "/main_window_one_chart.png"));
+        EXPECT_TRUE(tvltest::saveWindowShot(frame, shots + "/main_window_one_chart.png"));
         WndChartFrame* first = activeChartFrame(frame);
         ASSERT_NE(first, nullptr);
         CtChart* chart = first->getChart();
@@ -257,21 +244,21 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Chart", "&Data", "&Tools", "&Help"}));
         EXPECT_EQ(bar->GetMenu(1), second->chartMenu());
         settle(20);
-        EXPECT_TRUE(saveScreenshot(frame, shots + "/main_window_two_charts_second.png"));
+        EXPECT_TRUE(tvltest::saveWindowShot(frame, shots + "/main_window_two_charts_second.png"));
         {
             // A look at the chart menu as the user opens it (the picture only; nothing is asserted).
             wxUIActionSimulator sim;
             const wxPoint title = bar->GetScreenPosition() + wxPoint(88, 12);
             sim.MouseMove(title);
             sim.MouseClick();
-            saveScreenshot(frame, shots + "/main_window_chart_menu.png");
+            tvltest::saveScreenShot(shots + "/main_window_chart_menu.png");
             sim.Char(WXK_ESCAPE);
             settle(10);
         }
         first->Activate();
         settle(20);
         EXPECT_EQ(bar->GetMenu(1), first->chartMenu());
-        EXPECT_TRUE(saveScreenshot(frame, shots + "/main_window_two_charts_first.png"));
+        EXPECT_TRUE(tvltest::saveWindowShot(frame, shots + "/main_window_two_charts_first.png"));
 
         // The periodicity tools follow the chart that is active.
         command(frame, ID_PERIOD_MONTHLY);
@@ -370,6 +357,7 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_TRUE(selectorShown);
         ASSERT_EQ(boxes.size(), 3u);
         EXPECT_EQ(boxes[1], "This will close all open views.\nDo you want to continue?");
+        EXPECT_EQ(captions[1], CT_PRODUCT_TITLE);
         EXPECT_TRUE(frame->childFrames().empty());
         ASSERT_NE(app->currentDatabase(), nullptr);
         EXPECT_NE(app->currentDatabase(), oldDb);
