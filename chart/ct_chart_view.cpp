@@ -12,6 +12,7 @@
 #include "ct_scale.h"
 #include "ct_series_id.h"
 #include "ct_zone.h"
+#include "dlg_price_history.h"
 #include "wnd_chart_frame.h"
 
 #include <wx/artprov.h>
@@ -694,9 +695,10 @@ std::vector<CtMenuEntry> CtChartView::contextMenuAt(const wxPoint& p)
         facts.labels.push_back(z->indicatorAt(i) ? z->indicatorAt(i)->getLabel() : wxString());
     facts.numZones = chart->numZones();
     facts.volumeZoneVisible = chart->isVolZoneVisible();
-    // The quote editor and the chart configuration dialog are not part of this program yet.
+    // The chart configuration dialog is not part of this program yet.
     facts.canConfigureChart = false;
-    facts.canOpenQuoteEditor = false;
+    // A read-only database opens the editor read-only: the bars can still be looked at.
+    facts.canOpenQuoteEditor = registered;
     return buildZoneMenu(facts);
 }
 
@@ -735,7 +737,9 @@ void CtChartView::runContextCommand(int id)
         onRemoveIndicsFromCurZone();
     else if (id == ID_SHOW_HIDE_VOLUME_BARS)
         onShowHideVolumeBars();
-    // ID_CONFIGURE_CHART and ID_OPEN_QUOTE_EDITOR stay disabled until their dialogs exist.
+    else if (id == ID_OPEN_QUOTE_EDITOR)
+        onOpenQuoteEditor();
+    // ID_CONFIGURE_CHART stays disabled until its dialog exists.
 }
 
 void CtChartView::onRemoveIndicator(unsigned index)
@@ -795,6 +799,15 @@ void CtChartView::onRemoveIndicsFromCurZone()
     while (zone->numIndicator() > 1)
         zone->removeIndicatorAt(zone->numIndicator() - 1);
     refreshChart();
+}
+
+void CtChartView::onOpenQuoteEditor()
+{
+    if (!registered)
+        return;
+    // Saved edits come back as a change notification, which repaints this view.
+    DlgPriceHistory editor(securityId, this);
+    editor.ShowModal();
 }
 
 void CtChartView::onShowHideVolumeBars()

@@ -131,6 +131,7 @@ private:
     void onRemoveAllIndicators();
     void onRemoveIndicsFromCurZone();
     void onShowHideVolumeBars();
+    void onOpenQuoteEditor();
 
     CtObjectSmartPtr<CtChartist> chartist;
     unsigned securityId = 0;

@@ -1,6 +1,7 @@
 #include "dlg_price_history.h"
 
 #include "ct_application.h"
+#include "ct_dialog_placement.h"
 #include "ct_errors.h"
 #include "ct_help.h"
 #include "ct_message_box.h"
@@ -36,12 +37,13 @@ DlgPriceHistory::DlgPriceHistory(unsigned securityId, wxWindow* parent)
     m_sdbSizerSave->Disable();
     const wxSize fit = GetSizer()->ComputeFittingWindowSize(this);
     SetSize(wxSize(std::max(GetSize().GetWidth(), fit.GetWidth()), std::max(GetSize().GetHeight(), fit.GetHeight())));
+    ctCentreOnParent(*this);
 }
 
 DlgPriceHistory::~DlgPriceHistory()
 {
-    if (splitDetails)
-        splitDetails->Destroy();
+    // At once, not at the next idle time: the list calls back into this editor.
+    delete splitDetails;
     splitDetails = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "dlg_quote.h"
 
+#include "ct_dialog_placement.h"
 #include "ct_edit_fields.h"
 #include "ct_message_box.h"
 #include "ct_utils.h"
@@ -24,6 +25,7 @@ DlgQuote::DlgQuote(wxWindow* parent) : FBDlgQuoteBase(parent, wxID_ANY, _("Quote
     Layout();
     const wxSize fit = GetSizer()->ComputeFittingWindowSize(this);
     SetSize(wxSize(std::max(GetSize().GetWidth(), fit.GetWidth()), std::max(GetSize().GetHeight(), fit.GetHeight())));
+    ctCentreOnParent(*this);
 }
 
 wxTextCtrl* DlgQuote::getField(int i) const

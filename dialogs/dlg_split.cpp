@@ -1,5 +1,6 @@
 #include "dlg_split.h"
 
+#include "ct_dialog_placement.h"
 #include "ct_edit_fields.h"
 #include "ct_message_box.h"
 #include "ct_utils.h"
@@ -16,6 +17,7 @@ DlgSplit::DlgSplit(wxWindow* parent)
     Layout();
     const wxSize fit = GetSizer()->ComputeFittingWindowSize(this);
     SetSize(wxSize(std::max(GetSize().GetWidth(), fit.GetWidth()), std::max(GetSize().GetHeight(), fit.GetHeight())));
+    ctCentreOnParent(*this);
 }
 
 void DlgSplit::onInitDialog(wxInitDialogEvent& event)

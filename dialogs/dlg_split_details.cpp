@@ -8,6 +8,7 @@
 
 #include <wx/artprov.h>
 #include <wx/intl.h>
+#include <wx/modalhook.h>
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
@@ -30,23 +31,92 @@ wxString ratioText(int oldShares, int newShares)
 
 } // namespace
 
+#ifdef __WXGTK__
+
+// GTK's modal grab holds every window of the modal dialog's window group, so in the editor's
+// group this list would be frozen while the editor is modal. It keeps a group of its own, and
+// goes back to the editor's group only while a dialog opened later is modal (its own split
+// dialog, a message, the editor's quote dialog), so that such a dialog holds it too, as modal
+// dialogs hold every other window on other platforms.
+class DlgSplitDetails::ModalWatch : public wxModalDialogHook {
+public:
+    explicit ModalWatch(DlgSplitDetails& list) : list(list), group(gtk_window_group_new())
+    {
+        keepOwnGroup();
+        Register();
+    }
+    ~ModalWatch() override
+    {
+        Unregister();
+        g_object_unref(group);
+    }
+    /// Puts the list back into its own group (the toolkit may move it when it shows it).
+    void keepOwnGroup()
+    {
+        if (open.empty())
+            moveTo(group);
+    }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (dialog != &list && dialog != list.GetParent()) {
+            if (open.empty())
+                moveTo(gtk_window_get_group(GTK_WINDOW(list.GetParent()->GetHandle())));
+            open.push_back(dialog);
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* dialog) override
+    {
+        // The editor's own modal loop began before the list existed and is never counted.
+        auto at = std::find(open.begin(), open.end(), dialog);
+        if (at == open.end())
+            return;
+        open.erase(at);
+        keepOwnGroup();
+    }
+
+private:
+    void moveTo(GtkWindowGroup* to)
+    {
+        GtkWindow* window = GTK_WINDOW(list.GetHandle());
+        if (gtk_window_get_group(window) != to)
+            gtk_window_group_add_window(to, window);
+    }
+
+    DlgSplitDetails& list;
+    GtkWindowGroup* group;
+    std::vector<wxDialog*> open;
+};
+
+#else
+
+// Elsewhere a modal dialog disables the windows that exist when it opens, and leaves alone
+// those it opens itself, as this list.
+class DlgSplitDetails::ModalWatch {
+public:
+    explicit ModalWatch(DlgSplitDetails&) {}
+    void keepOwnGroup() {}
+};
+
+#endif
+
 DlgSplitDetails::DlgSplitDetails(DlgPriceHistory* editor)
     : FBDlgSplitDetailsBase(editor, wxID_ANY, _("Split Details"), wxDefaultPosition, wxSize(396, 401)),
-      editor(editor)
+      editor(editor), modalWatch(std::make_unique<ModalWatch>(*this))
 {
-#ifdef __WXGTK__
-    // The editor is modal, and GTK's modal grab holds every window of its group, this list
-    // included. A group of its own keeps the list usable beside the editor; the toolkit still
-    // disables it while a modal dialog opened later (a message, its own split dialog) is up.
-    GtkWindowGroup* group = gtk_window_group_new();
-    gtk_window_group_add_window(group, GTK_WINDOW(GetHandle()));
-    g_object_unref(group);
-#endif
     const int width = m_listSplits->GetClientSize().GetWidth();
     m_listSplits->InsertColumn(0, _("Date"), wxLIST_FORMAT_LEFT, width / 2);
     m_listSplits->InsertColumn(1, _("Split Ratio"), wxLIST_FORMAT_CENTRE, width / 2);
     m_bitmapIcon->SetBitmap(wxArtProvider::GetBitmap("CtArt_bulb", wxART_OTHER));
+    // The note keeps its own line breaks only where the dialog is wide enough for them.
+    Layout();
+    const wxSize fit = GetSizer()->ComputeFittingWindowSize(this);
+    SetSize(wxSize(std::max(GetSize().GetWidth(), fit.GetWidth()), std::max(GetSize().GetHeight(), fit.GetHeight())));
 }
+
+DlgSplitDetails::~DlgSplitDetails() = default;
 
 int DlgSplitDetails::detect(const CtPriceHistory* h)
 {
@@ -65,6 +135,8 @@ void DlgSplitDetails::onInitDialog(wxInitDialogEvent& event)
 {
     event.Skip();
     m_bitmapIcon->SetBitmap(wxArtProvider::GetBitmap("CtArt_bulb", wxART_OTHER));
+    // Showing may have put the list back into the editor's group.
+    modalWatch->keepOwnGroup();
     // The columns share the list's width once it has one.
     const int width = m_listSplits->GetClientSize().GetWidth();
     if (width > 0) {

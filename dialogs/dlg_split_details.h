@@ -7,6 +7,7 @@
 #include "ct_split_detection.h"
 #include "forms/fb_dlg_split_details.h"
 
+#include <memory>
 #include <vector>
 
 class DlgPriceHistory;
@@ -17,6 +18,7 @@ class CT_API DlgSplitDetails : public FBDlgSplitDetailsBase {
 public:
     /// Parented to the editor; no history and no entries yet.
     explicit DlgSplitDetails(DlgPriceHistory* editor);
+    ~DlgSplitDetails() override;
 
     /// Empties the list, holds h and lists the splits found in it; returns how many.
     int detect(const CtPriceHistory* h);
@@ -43,7 +45,10 @@ private:
     void enableEntryButtons(bool enable);
     long selectedRow() const;
 
+    class ModalWatch;
+
     DlgPriceHistory* editor;
+    std::unique_ptr<ModalWatch> modalWatch;
     CtObjectSmartPtr<CtPriceHistory> history;
     std::vector<CtSplitEntry> entries;
 };
