@@ -121,7 +121,11 @@ private:
 void clickAt(const wxPoint& screen)
 {
     wxUIActionSimulator sim;
+    // Arrive from outside, as a hand on the mouse does: the toolkit's crossing events come first.
+    sim.MouseMove(screen - wxPoint(40, 40));
+    tvltest::settleForShot();
     sim.MouseMove(screen);
+    tvltest::settleForShot();
     sim.MouseClick();
 }
 
@@ -572,8 +576,11 @@ TEST_F(PriceHistoryEditor, SplitListStaysUsableBesideTheModalEditor)
         tvltest::settleForShot();
         EXPECT_EQ(splits->getList()->GetItemCount(), 1);
         EXPECT_EQ(splits->getList()->GetItemText(0, 1), "1:2");
-        // Keep the list beside the editor, clear of it.
-        splits->Move(editor.GetScreenRect().GetRight() + 10, editor.GetScreenPosition().y);
+        // The list beside the editor, clear of it, and both on the screen.
+        editor.Move(0, 0);
+        splits->Move(editor.GetScreenRect().GetRight() + 10, 0);
+        const wxRect screen(wxPoint(0, 0), wxGetDisplaySize());
+        EXPECT_TRUE(screen.Contains(splits->GetScreenRect())) << "every button can be clicked";
         return true;
     });
     script.then("click the row", [&] {
