@@ -12,6 +12,7 @@
 #include "ct_scale.h"
 #include "ct_series_id.h"
 #include "ct_zone.h"
+#include "dlg_chart_configuration.h"
 #include "dlg_price_history.h"
 #include "wnd_chart_frame.h"
 
@@ -309,8 +310,11 @@ void CtChartView::layOut()
         chart->setChartWidth(w);
 
     {
-        wxBitmap measure(std::max(1, w), kMeasureHeight);
-        wxMemoryDC dc(measure);
+        // The texts are measured on a DC whose size gives the pixels per millimetre too; a bitmap
+        // of that size costs more to make than the whole layout, so one serves every layout.
+        if (!measureBitmap.IsOk() || measureBitmap.GetWidth() != std::max(1, w))
+            measureBitmap = wxBitmap(std::max(1, w), kMeasureHeight);
+        wxMemoryDC dc(measureBitmap);
         chartist->setup(dc); // a failed layout keeps its width and height; the bars follow them
     }
     const int height = chart->chartHeight();
@@ -361,10 +365,13 @@ void CtChartView::paintBitmap()
         bitmap = wxBitmap(w, h);
     wxMemoryDC dc(bitmap);
     // A chart that cannot be laid out shows its background only, never the picture of
-    // another layout that no longer matches the scroll bars.
-    const wxColour bg = chartBackground(getChart());
-    dc.SetBackground(wxBrush(bg));
-    dc.Clear();
+    // another layout that no longer matches the scroll bars. A chart with a background colour
+    // paints it over the whole bitmap first, also when its layout fails: clearing before it
+    // would fill every pixel twice.
+    if (!chartist || !getChart() || !getChart()->getConfig().bg.IsOk()) {
+        dc.SetBackground(wxBrush(chartBackground(getChart())));
+        dc.Clear();
+    }
     // A copy of this view shares the chart and may have laid it out for its own width since.
     if (CtChart* chart = getChart())
         chart->setChartWidth(area.x);
@@ -695,8 +702,7 @@ std::vector<CtMenuEntry> CtChartView::contextMenuAt(const wxPoint& p)
         facts.labels.push_back(z->indicatorAt(i) ? z->indicatorAt(i)->getLabel() : wxString());
     facts.numZones = chart->numZones();
     facts.volumeZoneVisible = chart->isVolZoneVisible();
-    // The chart configuration dialog is not part of this program yet.
-    facts.canConfigureChart = false;
+    facts.canConfigureChart = true;
     // A read-only database opens the editor read-only: the bars can still be looked at.
     facts.canOpenQuoteEditor = registered;
     return buildZoneMenu(facts);
@@ -737,9 +743,10 @@ void CtChartView::runContextCommand(int id)
         onRemoveIndicsFromCurZone();
     else if (id == ID_SHOW_HIDE_VOLUME_BARS)
         onShowHideVolumeBars();
+    else if (id == ID_CONFIGURE_CHART)
+        onChartConfiguration();
     else if (id == ID_OPEN_QUOTE_EDITOR)
         onOpenQuoteEditor();
-    // ID_CONFIGURE_CHART stays disabled until its dialog exists.
 }
 
 void CtChartView::onRemoveIndicator(unsigned index)
@@ -765,6 +772,13 @@ void CtChartView::onConfigureIndicator(unsigned index)
     if (zone != chart->getMainZone())
         zone->setTitle(ind->getLabel().wc_str());
     refreshChart();
+}
+
+void CtChartView::onChartConfiguration()
+{
+    DlgChartConfiguration dialog(this, this);
+    if (dialog.ShowModal() == wxID_OK)
+        refreshChart();
 }
 
 void CtChartView::onRemoveAllIndicators()

@@ -128,6 +128,7 @@ private:
 
     void onRemoveIndicator(unsigned index);
     void onConfigureIndicator(unsigned index);
+    void onChartConfiguration();
     void onRemoveAllIndicators();
     void onRemoveIndicsFromCurZone();
     void onShowHideVolumeBars();
@@ -139,6 +140,7 @@ private:
     CtHorzScroller horz;
     int lastChartHeight = 0;
     wxBitmap bitmap;
+    wxBitmap measureBitmap; // what a layout measures on, kept between layouts
     bool bitmapDirty = true;
     // Another view on the same chartist changed the shared chart since this one laid it out:
     // its scroll bars and picture belong to a chart that is no more.

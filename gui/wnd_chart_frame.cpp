@@ -1,11 +1,17 @@
 #include "wnd_chart_frame.h"
 
 #include "ct_command_ids.h"
+#include "dlg_chart_configuration.h"
+#include "dlg_export.h"
 #include "ct_errors.h"
+#include "ct_file_dialog.h"
 #include "ct_market_zen.h"
 #include "ct_message_box.h"
 #include "ct_preferences.h"
+#include "ct_template.h"
 
+#include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 
 #include "ct_calculator.h"
@@ -49,8 +55,7 @@ WndChartFrame::WndChartFrame(wxMDIParentFrame* parent) : FBChartFrame(parent)
     menuChart->Check(ID_SHOW_LEGENDS, showLegends);
     Bind(wxEVT_MENU, &WndChartFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
     Bind(wxEVT_UPDATE_UI, &WndChartFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
-    for (int id : {ID_ADD_INDICATOR, ID_ADD_TEMPLATE_INDICATORS, ID_EXPORT_CHART, ID_CHART_CONFIGURATION})
-        Bind(wxEVT_UPDATE_UI, disableUnbuilt, id);
+    Bind(wxEVT_UPDATE_UI, disableUnbuilt, ID_ADD_INDICATOR);
 }
 
 WndChartFrame::~WndChartFrame()
@@ -244,9 +249,51 @@ void WndChartFrame::onUpdatePeriodicity(wxUpdateUIEvent& event)
 
 void WndChartFrame::onAddIndicator(wxCommandEvent&) {}
 
-void WndChartFrame::onAddTemplateIndicators(wxCommandEvent&) {}
+void WndChartFrame::onAddTemplateIndicators(wxCommandEvent&)
+{
+    CtChartist* chartist = getChartist();
+    if (!chartist)
+        return;
+    CtFileRequest request;
+    request.parent = this;
+    request.message = _("Open Template");
+    request.wildcard = _("Tavelor Template (*.tvlt)|*.tvlt");
+    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    const wxString path = ctChooseFile(request);
+    if (path.empty())
+        return;
+    CtObjectSmartPtr<CtTemplate> tmpl(new CtTemplate);
+    if (const int rc = tmpl->loadFromFile(wxFileName(path)); rc != eNoError) {
+        showOperationError(_("Failed to open template"), rc);
+        return;
+    }
+    chartist->addIndicsFromTemplate(tmpl.get());
+    refresh();
+}
 
-void WndChartFrame::onSaveAsTemplate(wxCommandEvent&) {}
+void WndChartFrame::onSaveAsTemplate(wxCommandEvent&)
+{
+    CtChartist* chartist = getChartist();
+    if (!chartist)
+        return;
+    Corv_vector<CtObjectSmartPtr<CtIndicator>> indicators;
+    if (chartist->getDisplayedIndicators(indicators) == 0) {
+        ctMessageBox(_("This chart does not contain any indicator."), kProductTitle, wxOK | wxICON_ERROR);
+        return;
+    }
+    CtFileRequest request;
+    request.parent = this;
+    request.message = _("Save Template");
+    request.wildcard = _("Tavelor Template (*.tvlt)|*.tvlt");
+    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    const wxString path = ctSavePathWithExtension(ctChooseFile(request), "tvlt");
+    if (path.empty())
+        return;
+    CtObjectSmartPtr<CtTemplate> tmpl(new CtTemplate);
+    tmpl->addIndicators(indicators);
+    if (const int rc = tmpl->saveToFile(wxFileName(path)); rc != eNoError)
+        showOperationError(_("Failed to add template"), rc);
+}
 
 void WndChartFrame::onUpdateSaveAsTemplate(wxUpdateUIEvent& event)
 {
@@ -302,9 +349,28 @@ void WndChartFrame::onUpdateShowLegends(wxUpdateUIEvent& event)
         event.Check(chartist->showLegend());
 }
 
-void WndChartFrame::onExportChart(wxCommandEvent&) {}
+void WndChartFrame::onExportChart(wxCommandEvent&)
+{
+    CtChartist* chartist = getChartist();
+    if (!chartist)
+        return;
+    if (!DlgExport::hasBars(chartist)) {
+        ctMessageBox(_("The chart has no price bars to export."), kProductTitle, wxOK | wxICON_ERROR, this);
+        return;
+    }
+    DlgExport dialog(chartist, this);
+    dialog.ShowModal();
+}
 
-void WndChartFrame::onConfigureChart(wxCommandEvent&) {}
+void WndChartFrame::onConfigureChart(wxCommandEvent&)
+{
+    CtChartView* view = getChartView();
+    if (!view)
+        return;
+    DlgChartConfiguration dialog(view, this);
+    if (dialog.ShowModal() == wxID_OK)
+        view->refreshChart();
+}
 
 WndChartFrame* activeChartFrame(wxWindow* mainWindow)
 {

@@ -2,6 +2,7 @@
 
 #include "ct_about_box.h"
 #include "ct_application.h"
+#include "ct_chart_file.h"
 #include "ct_command_ids.h"
 #include "ct_data_interfaces.h"
 #include "ct_database_info_dlg.h"
@@ -10,9 +11,11 @@
 #include "ct_market_zen.h"
 #include "ct_message_box.h"
 #include "ct_preferences.h"
+#include "ct_preferences_dlg.h"
 #include "ct_symbol_selector_dlg.h"
 #include "ct_template.h"
 #include "ct_toolbars.h"
+#include "ct_update_check.h"
 #include "dlg_price_history.h"
 #include "wnd_chart_frame.h"
 #include "wx_config_ex.h"
@@ -124,7 +127,7 @@ WndTopFrame::WndTopFrame(const wxString& title, const wxPoint& pos, const wxSize
         bar->Realize();
     Bind(wxEVT_MENU, &WndTopFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
     Bind(wxEVT_UPDATE_UI, &WndTopFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
-    for (int id : {int(wxID_OPEN), int(wxID_PREFERENCES), int(ID_CHECK_FOR_UPDATE)})
+    for (int id : {int(wxID_PREFERENCES)})
         Bind(wxEVT_UPDATE_UI, disableUnbuilt, id);
 
     // The manager docks the toolbars around the client window, which it takes as centre pane,
@@ -278,9 +281,16 @@ void WndTopFrame::onNewChart(wxCommandEvent&)
     CtChartView::createChartView(security.get(), Ct::eDaily, Ct::eCandle, tmpl);
 }
 
-void WndTopFrame::onOpenChart(wxCommandEvent&) {}
+void WndTopFrame::onOpenChart(wxCommandEvent&)
+{
+    openChartFile(this);
+}
 
-void WndTopFrame::onSaveChart(wxCommandEvent&) {}
+void WndTopFrame::onSaveChart(wxCommandEvent&)
+{
+    if (WndChartFrame* frame = activeChartFrame(this))
+        saveChartFile(frame);
+}
 
 void WndTopFrame::onUpdateSaveChart(wxUpdateUIEvent& event)
 {
@@ -290,9 +300,13 @@ void WndTopFrame::onUpdateSaveChart(wxUpdateUIEvent& event)
 void WndTopFrame::onUseDefaultTemplate(wxCommandEvent&)
 {
     if (!gDefaultTemplate) {
-        ctMessageBox(_("There is no default Template defined.\nIn the Chart tab of Preferences dialog, invoked from "
-                       "Tavelor->Preferences menu,\nyou can define default Template to be used for all new charts."),
-                     CT_PRODUCT_TITLE, wxOK | wxICON_INFORMATION, this);
+        wxString text = _("There is no default Template defined.\nIn the Chart tab of Preferences dialog, invoked from "
+                          "Tavelor->Preferences menu,\nyou can define default Template to be used for all new charts.");
+        // GTK wraps message boxes at about fifty characters, and broke the menu path at its
+        // hyphen: no-break spaces and a word joiner (U+2060) keep every line of the text whole.
+        text.Replace("->", wxString::FromUTF8("-\xE2\x81\xA0>"));
+        text.Replace(" ", wxString::FromUTF8("\xC2\xA0"));
+        ctMessageBox(text, CT_PRODUCT_TITLE, wxOK | wxICON_INFORMATION, this);
         return;
     }
     useDefaultTemplate = !useDefaultTemplate;
@@ -303,7 +317,11 @@ void WndTopFrame::onUpdateUseDefaultTemplate(wxUpdateUIEvent& event)
     event.Check(gDefaultTemplate && useDefaultTemplate);
 }
 
-void WndTopFrame::onPreferences(wxCommandEvent&) {}
+void WndTopFrame::onPreferences(wxCommandEvent&)
+{
+    CtPreferencesDlg dialog(this);
+    dialog.ShowModal();
+}
 
 void WndTopFrame::onCloseView(wxCommandEvent&)
 {
@@ -409,7 +427,11 @@ void WndTopFrame::onIndicatorsHelp(wxCommandEvent&)
     CtUtils::showIndicatorHelp(nullptr);
 }
 
-void WndTopFrame::onCheckForUpdate(wxCommandEvent&) {}
+void WndTopFrame::onCheckForUpdate(wxCommandEvent& event)
+{
+    // The menu names itself as the sender; the check queued at start-up has none and is silent.
+    runUpdateCheck(event.GetEventObject() != nullptr);
+}
 
 void WndTopFrame::onAbout(wxCommandEvent&)
 {

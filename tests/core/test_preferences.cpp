@@ -1,3 +1,4 @@
+#include "ct_message_box.h"
 #include "ct_preferences.h"
 #include "ct_template.h"
 #include "test_support.h"
@@ -5,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -150,14 +154,39 @@ TEST_F(Preferences, UnreadableFlagsKeepTheirCurrentValue)
     EXPECT_FALSE(showLegends);
 }
 
-TEST_F(Preferences, ANamedTemplateBecomesTheDefaultEvenWhenItDoesNotLoad)
+TEST_F(Preferences, TheNamedTemplateLoadsAndOneThatDoesNotIsReportedAndSkipped)
 {
-    auto store = openStore();
-    store->Write("/global/defaultTemplateFileName", wxString(dir.file("missing.tvlt")));
-    readGlobalVars(store.get());
-    EXPECT_EQ(defaultTemplateFileName, wxString(dir.file("missing.tvlt")));
-    ASSERT_TRUE(gDefaultTemplate);
-    EXPECT_EQ(gDefaultTemplate->numRefs(), 1u);
+    std::vector<wxString> boxes;
+    setMessageBoxHook([&](const wxString& text, const wxString&, long) {
+        boxes.push_back(text);
+        return wxOK;
+    });
+    const std::string good = dir.file("good.tvlt");
+    std::ofstream(good) << "<TavelorTemplate Version=\"1\"><SMA Index=\"0\"/></TavelorTemplate>";
+    const std::string broken = dir.file("broken.tvlt");
+    std::ofstream(broken) << "<TavelorTemplate Version=\"1\"><SMA";
+    struct Case {
+        std::string file;
+        bool loads;
+    } const cases[] = {{good, true}, {broken, false}, {dir.file("missing.tvlt"), false}};
+    for (const Case& c : cases) {
+        resetDefaults();
+        boxes.clear();
+        auto store = openStore();
+        store->Write("/global/defaultTemplateFileName", wxString(c.file));
+        readGlobalVars(store.get());
+        // The name stays, so the user sees in Preferences which file was meant.
+        EXPECT_EQ(defaultTemplateFileName, wxString(c.file));
+        EXPECT_EQ(bool(gDefaultTemplate), c.loads) << c.file;
+        if (c.loads) {
+            EXPECT_TRUE(boxes.empty()) << c.file;
+            EXPECT_EQ(gDefaultTemplate->numRefs(), 1u);
+        } else {
+            ASSERT_EQ(boxes.size(), 1u) << c.file;
+            EXPECT_TRUE(boxes[0].StartsWith("The default template could not be loaded:\n" + c.file)) << boxes[0];
+        }
+    }
+    setMessageBoxHook({});
 }
 
 TEST_F(Preferences, SettingTheDefaultTemplateReleasesTheOldOne)

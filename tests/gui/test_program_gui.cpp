@@ -304,7 +304,7 @@ TEST(Program, FirstStartChartsAndShutdown)
         // No default template: the item explains and stays unchecked.
         command(frame, frame->GetMenuBar()->FindMenuItem("&Tavelor", "&Use Default Template"));
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_TRUE(boxes[0].StartsWith("There is no default Template defined."));
+        EXPECT_TRUE(boxes[0].StartsWith(wxString::FromUTF8("There\xC2\xA0is\xC2\xA0no\xC2\xA0" "default"))) << boxes[0];
         EXPECT_FALSE(updateState(frame, frame->GetMenuBar()->FindMenuItem("&Tavelor", "&Use Default Template")).checked);
 
         // Change Database where a view refuses to close: the old database stays.
@@ -368,11 +368,13 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Data", "&Tools", "&Help"}));
 
         // A registered downloader runs from its item of the Download submenu.
+        // The shipped quote plug-in has registered its own already; this one comes after it.
+        const std::size_t shipped = frame->downloaderIds().size();
         CtObjectSmartPtr<CountingDownloader> downloader(new CountingDownloader);
         app->registerDataDownloader(downloader.get());
-        ASSERT_EQ(frame->downloaderIds().size(), 1u);
-        EXPECT_EQ(bar->FindItem(frame->downloaderIds()[0])->GetItemLabel(), "Test Download");
-        command(frame, frame->downloaderIds()[0]);
+        ASSERT_EQ(frame->downloaderIds().size(), shipped + 1);
+        EXPECT_EQ(bar->FindItem(frame->downloaderIds().back())->GetItemLabel(), "Test Download");
+        command(frame, frame->downloaderIds().back());
         EXPECT_EQ(downloader->runs, 1);
 
         // The about box and the larger edition's notices come up over the main window.
