@@ -663,6 +663,95 @@ TEST_F(PriceHistoryEditor, SplitListStaysUsableBesideTheModalEditor)
     ASSERT_EQ(boxes.size(), 1u) << "the discard question";
 }
 
+// The list's own entries: a date it has is refused and asked again, Modify changes the ratio,
+// Delete removes the entry, and the rows keep their alternating colours.
+TEST_F(PriceHistoryEditor, SplitListEntriesAreAddedModifiedAndDeleted)
+{
+    DlgPriceHistory editor(security->getId(), nullptr);
+    DlgSplitDetails* splits = nullptr;
+    const auto splitDialog = [](const wxDateTime& date, const char* oldShares, const char* newShares) {
+        return [=] {
+            DlgSplit* dlg = modal<DlgSplit>();
+            if (!dlg)
+                return false;
+            if (dlg->getDateCtrl()->IsEnabled())
+                dlg->getDateCtrl()->SetValue(date);
+            dlg->getOldSharesField()->SetValue(oldShares);
+            dlg->getNewSharesField()->SetValue(newShares);
+            press(*dlg, wxID_OK);
+            return true;
+        };
+    };
+    Script script;
+    script.then("detect, then Add", [&] {
+        press(editor, FBDlgPriceHistoryBase::ID_DETECT_SPLITS);
+        splits = editor.getSplitDetails();
+        EXPECT_NE(splits, nullptr);
+        if (!splits)
+            return false;
+        splits->CallAfter([&] { press(*splits, wxID_ADD); });
+        return true;
+    });
+    script.then("the detected date", splitDialog(wxDateTime(2, wxDateTime::Feb, 2024), "1", "3"));
+    script.then("refused and asked again", [&] {
+        DlgSplit* dlg = modal<DlgSplit>();
+        if (!dlg)
+            return false;
+        EXPECT_EQ(boxes.size(), 1u);
+        if (!boxes.empty())
+            EXPECT_EQ(boxes[0].text, "There is already an entry for split on date " +
+                                         wxDateTime(2, wxDateTime::Feb, 2024).FormatDate());
+        EXPECT_FALSE(dlg->getDateCtrl()->IsEnabled()) << "the date stays as chosen";
+        dlg->EndModal(wxID_CANCEL);
+        return true;
+    });
+    script.then("Add another", [&] {
+        if (modal<DlgSplit>())
+            return false;
+        EXPECT_EQ(splits->getEntries().size(), 1u);
+        splits->CallAfter([&] { press(*splits, wxID_ADD); });
+        return true;
+    });
+    script.then("a new date", splitDialog(wxDateTime(12, wxDateTime::Feb, 2024), "1", "3"));
+    script.then("listed in date order; Modify it", [&] {
+        if (modal<DlgSplit>())
+            return false;
+        wxListCtrl* list = splits->getList();
+        EXPECT_EQ(list->GetItemCount(), 2);
+        EXPECT_EQ(list->GetItemText(1, 0), wxDateTime(12, wxDateTime::Feb, 2024).FormatDate());
+        EXPECT_EQ(list->GetItemText(1, 1), "1:3");
+        EXPECT_EQ(list->GetItemBackgroundColour(1), wxColour(204, 127, 204));
+        list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        splits->CallAfter([&] { press(*splits, FBDlgSplitDetailsBase::ID_MODIFY); });
+        return true;
+    });
+    script.then("the ratio changed", [&] {
+        DlgSplit* dlg = modal<DlgSplit>();
+        if (!dlg)
+            return false;
+        EXPECT_FALSE(dlg->getDateCtrl()->IsEnabled());
+        EXPECT_EQ(dlg->getOldSharesField()->GetValue(), "1");
+        EXPECT_EQ(dlg->getNewSharesField()->GetValue(), "3");
+        return splitDialog(wxDateTime(), "2", "8")();
+    });
+    script.then("Delete the first", [&] {
+        if (modal<DlgSplit>())
+            return false;
+        wxListCtrl* list = splits->getList();
+        EXPECT_EQ(list->GetItemText(1, 1), "1:4") << "reduced";
+        list->SetItemState(1, 0, wxLIST_STATE_SELECTED);
+        list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        press(*splits, wxID_REMOVE);
+        EXPECT_EQ(splits->getEntries().size(), 1u);
+        EXPECT_EQ(splits->getEntries().front().newShares, 4);
+        EXPECT_EQ(list->GetItemBackgroundColour(0), wxColour(127, 204, 204)) << "recoloured";
+        EXPECT_FALSE(splits->FindWindow(FBDlgSplitDetailsBase::ID_APPLY)->IsEnabled());
+        EXPECT_FALSE(editor.FindWindow(wxID_SAVE)->IsEnabled()) << "nothing applied";
+        return true;
+    });
+    runEditor(editor, script);
+}
+
 // From a chart: add a quote, detect the split, apply it, save; the chart repaints with the
 // adjusted prices.
 TEST_F(PriceHistoryEditor, ChartOpensTheEditorAndShowsTheSavedSplit)
