@@ -98,9 +98,13 @@ CtCalendarDate civilFromDays(int64 z)
 
 int64 barDayNumber(int64 ms)
 {
-    // Rounded to the nearest midnight without forming ms + half a day, which could overflow.
+    // Rounded to the nearest midnight without forming ms + half a day or days * a day,
+    // either of which overflows at the ends of int64.
     int64 days = floorDiv(ms, kMsPerDay);
-    if (ms - days * kMsPerDay >= kMsPerDay / 2)
+    int64 rest = ms % kMsPerDay;
+    if (rest < 0)
+        rest += kMsPerDay;
+    if (rest >= kMsPerDay / 2)
         ++days;
     return days;
 }
@@ -134,6 +138,16 @@ bool isValidDate(int year, int month, int day)
            day <= daysInMonth(year, month);
 }
 
+bool isWithinHandledYears(int64 ms)
+{
+    // Day numbers of the first and last day handled; a bar belongs to the day of its
+    // nearest midnight, so this is the same test as the year of barDate(ms).
+    static const int64 first = daysFromCivil(kMinYear, 1, 1);
+    static const int64 last = daysFromCivil(kMaxYear, 12, 31);
+    const int64 day = barDayNumber(ms);
+    return day >= first && day <= last;
+}
+
 long standardOffsetSeconds()
 {
     // tzset refreshes `timezone` (seconds west, standard time), but glibc stats the zone file
@@ -164,6 +178,10 @@ int64 dailyTimestamp(int year, int month, int day)
 
 int64 alignDate(const int64& ms, Ct::CtPeriod p)
 {
+    // Far outside the years handled the stamps of a period's first day would leave int64
+    // (and no time zone rules apply there): such a time is its own key.
+    if (p >= Ct::eDaily && !isWithinHandledYears(ms))
+        return ms;
     CtCalendarDate d;
     switch (p) {
     case Ct::eWeekly: {

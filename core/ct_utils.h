@@ -30,7 +30,7 @@ constexpr int kMaxYear = 2999;
 
 /// Key of the period of length p that holds the daily-or-longer bar at ms (week: Sunday
 /// with the bar's time of day; month, quarter, year: the day stamp of its first day);
-/// any other period returns ms unchanged.
+/// any other period, and a bar outside the years handled, returns ms unchanged.
 CT_API int64 alignDate(const int64& ms, Ct::CtPeriod p);
 
 /// Calendar date of a daily-or-longer bar: the UTC date of the UTC midnight nearest to ms.
@@ -49,6 +49,10 @@ CT_API CtCalendarDate dateOf(int64 ms);
 
 /// True when y/m/d is a real date with the year in kMinYear..kMaxYear.
 CT_API bool isValidDate(int year, int month, int day);
+
+/// True when the date of the bar at ms (barDate) has its year in kMinYear..kMaxYear. Times
+/// outside are no bars the program handles: stored rows with them are left out.
+CT_API bool isWithinHandledYears(int64 ms);
 
 /// Stamp of a daily bar: local midnight of the date plus the local standard-time offset, in
 /// ms; 0 for a date isValidDate refuses.
