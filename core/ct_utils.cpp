@@ -1,5 +1,6 @@
 #include "ct_utils.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
@@ -109,6 +110,27 @@ int64 barDayNumber(int64 ms)
 }
 
 CtCalendarDate barDate(int64 ms) { return civilFromDays(barDayNumber(ms)); }
+
+int64 dateDayNumber(int64 ms)
+{
+    // West of UTC the bar stamp comes first (local midnight plus a negative offset), east of
+    // it the local midnight does; either way the start moves by about a day per day, so the
+    // rounded UTC day is at most one off.
+    const long standardOffset = standardOffsetSeconds();
+    const int64 lead = std::min<long>(standardOffset, 0) * int64(1000);
+    auto dayStart = [&](int64 day) {
+        const CtCalendarDate d = civilFromDays(day);
+        return localDayStart(d.year, d.month, d.day) * 1000 + lead;
+    };
+    int64 day = barDayNumber(ms);
+    for (int i = 0; i < 3 && ms < dayStart(day); ++i)
+        --day;
+    for (int i = 0; i < 3 && ms >= dayStart(day + 1); ++i)
+        ++day;
+    return day;
+}
+
+CtCalendarDate dateOf(int64 ms) { return civilFromDays(dateDayNumber(ms)); }
 
 bool isValidDate(int year, int month, int day)
 {

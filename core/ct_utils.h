@@ -39,6 +39,14 @@ CT_API CtCalendarDate barDate(int64 ms);
 /// Day number of a daily-or-longer bar (days since 1970-01-01 of barDate), for comparing dates.
 CT_API int64 barDayNumber(int64 ms);
 
+/// Day number of a date that may come as a daily bar stamp, as the local midnight of the date
+/// (what date controls give) or as its UTC midnight. A day starts at the earlier of its local
+/// midnight and its bar stamp, so each of the three names its own date in every zone from
+/// UTC-12 to UTC+14, where barDayNumber would take a far-east local midnight for the day before.
+CT_API int64 dateDayNumber(int64 ms);
+/// Calendar date of dateDayNumber.
+CT_API CtCalendarDate dateOf(int64 ms);
+
 /// True when y/m/d is a real date with the year in kMinYear..kMaxYear.
 CT_API bool isValidDate(int year, int month, int day);
 
