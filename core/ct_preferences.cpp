@@ -3,6 +3,7 @@
 #include "ct_application.h"
 #include "ct_errors.h"
 #include "ct_message_box.h"
+#include "ct_talib_indicator.h"
 #include "ct_template.h"
 
 #include <wx/config.h>
@@ -55,9 +56,10 @@ void readGlobalVars(wxConfigBase* config)
         // program from starting nor pose as the default for every new chart.
         CtObjectSmartPtr<CtTemplate> t(new CtTemplate);
         const int rc = t->loadFromFile(wxFileName(defaultTemplateFileName));
-        if (rc == eNoError)
+        if (rc == eNoError) {
             setDefaultTemplate(t);
-        else
+            warnOfIndicatorsDrawingNothing(indicatorsOf(*t));
+        } else
             ctMessageBox(wxString::Format(_("The default template could not be loaded:\n%s\n%s%s"),
                                           defaultTemplateFileName, _("Error description: "), ctErrorDesc(rc)),
                          CT_PRODUCT_TITLE, wxOK | wxICON_ERROR);

@@ -8,6 +8,7 @@
 #include "ct_data_interfaces.h"
 #include "ct_file_dialog.h"
 #include "ct_message_box.h"
+#include "ct_talib_indicator.h"
 #include "wnd_chart_frame.h"
 
 #include <wx/ffile.h>
@@ -278,9 +279,13 @@ CtChartView* openChartFileAt(const wxString& path)
     CtChartist* chartist = view->getChartist();
     if (CtChart* chart = view->getChart())
         chart->showVolumeZone(read.content.volumesShown);
-    for (const CtObjectSmartPtr<CtIndicator>& indicator : read.content.indicators)
+    std::vector<const CtIndicator*> added;
+    for (const CtObjectSmartPtr<CtIndicator>& indicator : read.content.indicators) {
         chartist->addIndicator(indicator.get());
+        added.push_back(indicator.get());
+    }
     view->refreshChart();
+    warnOfIndicatorsDrawingNothing(added);
     return view;
 }
 

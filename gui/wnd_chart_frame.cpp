@@ -9,6 +9,7 @@
 #include "ct_market_zen.h"
 #include "ct_message_box.h"
 #include "ct_preferences.h"
+#include "ct_talib_indicator.h"
 #include "ct_template.h"
 
 #include <wx/filedlg.h>
@@ -274,6 +275,7 @@ void WndChartFrame::onAddTemplateIndicators(wxCommandEvent&)
     }
     chartist->addIndicsFromTemplate(tmpl.get());
     refresh();
+    warnOfIndicatorsDrawingNothing(indicatorsOf(*tmpl));
 }
 
 void WndChartFrame::onSaveAsTemplate(wxCommandEvent&)

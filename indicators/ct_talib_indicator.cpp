@@ -1,5 +1,6 @@
 #include "ct_talib_indicator.h"
 
+#include "ct_application.h"
 #include "ct_color_scheme.h"
 #include "ct_curve.h"
 #include "ct_histogram.h"
@@ -9,6 +10,8 @@
 #include "ct_mountain.h"
 #include "ct_errors.h"
 #include "ct_indicator_registry.h"
+#include "ct_message_box.h"
+#include "ct_param_row.h"
 #include "ct_series_id.h"
 #include "ct_ta_catalog.h"
 
@@ -472,6 +475,49 @@ bool TaLibIndicator::configure(int flags)
 {
     if (getOptParams().empty() && getOutputNames().empty()) return true;
     return configureIndicator(this, paramRowSpecs(function), flags);
+}
+
+wxString whyIndicatorDrawsNothing(const CtIndicator& indicator)
+{
+    const auto* ta = dynamic_cast<const TaLibIndicator*>(&indicator);
+    if (!ta)
+        return wxString();
+    const std::vector<CtParamRowSpec> rows = paramRowSpecs(ta->getFunction());
+    const Corv_vector<CtOptParam>& params = indicator.getOptParams();
+    for (std::size_t i = 0; i < rows.size() && i < params.size(); ++i) {
+        const CtParamRowSpec& row = rows[i];
+        if (row.kind != CtParamRowKind::eIntegerRange && row.kind != CtParamRowKind::eRealRange)
+            continue;
+        // The text the row would show for the stored value, so the check is the dialog's own.
+        const wxString shown = paramRowText(row, params[i].value);
+        const CtParamCheck check = checkParamText(row, shown, shown, params[i].value);
+        if (!check.ok)
+            return check.message;
+    }
+    return wxString();
+}
+
+wxString indicatorsDrawingNothing(const std::vector<const CtIndicator*>& indicators)
+{
+    wxString lines;
+    for (const CtIndicator* indicator : indicators) {
+        if (!indicator)
+            continue;
+        const wxString why = whyIndicatorDrawsNothing(*indicator);
+        if (!why.empty())
+            lines += wxString::Format("%s: %s\n", indicator->getLabel(), why);
+    }
+    if (lines.empty())
+        return lines;
+    return _("These indicators draw nothing until a parameter is changed with Configure Indicator:") + "\n\n" +
+           lines;
+}
+
+void warnOfIndicatorsDrawingNothing(const std::vector<const CtIndicator*>& indicators)
+{
+    const wxString text = indicatorsDrawingNothing(indicators);
+    if (!text.empty())
+        ctMessageBox(text, CT_PRODUCT_TITLE, wxOK | wxICON_WARNING);
 }
 
 Corv_vector<CtObjectSmartPtr<TaLibIndicator>> createTaLibIndicators()

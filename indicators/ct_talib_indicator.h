@@ -6,6 +6,8 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
+#include <vector>
+
 class CtIndicatorRegistry;
 struct CtTaFunction;
 struct TA_FuncInfo;
@@ -53,6 +55,15 @@ private:
     CtDrawableVector drawables;
     mutable bool paramsLoaded = false;
 };
+
+/// Why the indicator draws nothing with its parameters: the message the configuration dialog
+/// gives for the first one outside the range it accepts, or empty. A template or chart file can
+/// carry such a value (one-bar MACD signal and TRIX periods, refused since, are the usual case).
+CT_API wxString whyIndicatorDrawsNothing(const CtIndicator& indicator);
+/// The warning for the indicators of a list that draw nothing, one line each, or empty.
+CT_API wxString indicatorsDrawingNothing(const std::vector<const CtIndicator*>& indicators);
+/// Shows that warning, when there is one.
+CT_API void warnOfIndicatorsDrawingNothing(const std::vector<const CtIndicator*>& indicators);
 
 /// New prototypes of every catalog function the program offers as an indicator, group by group
 /// in catalog order (the pattern, math and statistic groups and a fixed list of names left out).

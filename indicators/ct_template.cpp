@@ -107,3 +107,11 @@ int CtTemplate::saveToFile(const wxFileName& file) const
     modified = false;
     return eNoError;
 }
+
+std::vector<const CtIndicator*> indicatorsOf(const CtTemplate& tmpl)
+{
+    std::vector<const CtIndicator*> list;
+    for (unsigned i = 0; i < tmpl.numIndics(); ++i)
+        list.push_back(tmpl.indicAt(i));
+    return list;
+}

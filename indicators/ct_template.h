@@ -6,6 +6,8 @@
 #include "ct_indicator.h"
 #include "ct_object.h"
 
+#include <vector>
+
 class wxFileName;
 
 /// An ordered list of configured indicators, stored as a template file (*.tvlt).
@@ -43,3 +45,6 @@ private:
     Corv_vector<CtObjectSmartPtr<CtIndicator>> indicators;
     mutable bool modified = false;
 };
+
+/// The template's indicators in order (no references handed out).
+CT_API std::vector<const CtIndicator*> indicatorsOf(const CtTemplate& tmpl);

@@ -6,9 +6,11 @@
 #include "ct_chartist.h"
 #include "ct_command_ids.h"
 #include "ct_errors.h"
+#include "ct_template.h"
 #include "started_program.h"
 
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 
 #include <filesystem>
 #include <fstream>
@@ -194,6 +196,23 @@ TEST_F(ChartFileProgram, IndicatorsSavedAsTemplateAreAddedToAnotherChart)
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text, "Failed to open template\nError description: " + ctErrorDesc(10));
     EXPECT_EQ(indicatorLabels(empty).size(), 2u);
+
+    // A template of an earlier build with a one-bar MACD signal period: added, and the user is
+    // told why it draws nothing.
+    CtObjectSmartPtr<CtIndicator> macd(app->getIndicator(CtAtom("MACD"))->clone(1));
+    CtValue one{};
+    one.type = eInt32;
+    one.value.i32 = 1;
+    ASSERT_EQ(macd->setOptParam(2, one), eNoError);
+    CtTemplate old;
+    ASSERT_EQ(old.addIndicator(macd.get(), 0), eNoError);
+    answer = path("old.tvlt");
+    ASSERT_EQ(old.saveToFile(wxFileName(answer)), eNoError);
+    command(main, ID_ADD_TEMPLATE_INDICATORS);
+    EXPECT_EQ(indicatorLabels(empty), (Names{"SMA(20)", "RSI(7)", "MACD(12, 26, 1)"}));
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_NE(boxes[2].text.find("MACD(12, 26, 1): Value of Signal Period cannot be less than 2.00"), std::string::npos)
+        << boxes[2].text;
 }
 
 } // namespace

@@ -413,3 +413,29 @@ TEST_F(TemplateFile, FailedWriteLeavesTheEarlierTemplateWhole)
 }
 
 } // namespace
+
+TEST_F(TemplateFile, IndicatorsWhoseStoredParametersDrawNothingAreNamedWithTheReason)
+{
+    // Earlier builds stored one-bar MACD signal and TRIX periods, which compute nothing.
+    CtObjectSmartPtr<CtIndicator> sma = make("SMA"), macd = make("MACD"), trix = make("TRIX");
+    ASSERT_EQ(eNoError, macd->setOptParam(2, intValue(1)));
+    ASSERT_EQ(eNoError, trix->setOptParam(0, intValue(1)));
+    CtTemplate written;
+    ASSERT_EQ(eNoError, written.addIndicators(CtIndicatorVector{sma, macd, trix}));
+    const wxFileName file(dir.file("old.tvlt"));
+    ASSERT_EQ(eNoError, written.saveToFile(file));
+
+    CtTemplate t;
+    ASSERT_EQ(eNoError, t.loadFromFile(file));
+    EXPECT_EQ("", whyIndicatorDrawsNothing(*t.indicAt(0)).ToStdString());
+    EXPECT_EQ("Value of Signal Period cannot be less than 2.00", whyIndicatorDrawsNothing(*t.indicAt(1)).ToStdString());
+    EXPECT_EQ("Value of Time Period cannot be less than 2.00", whyIndicatorDrawsNothing(*t.indicAt(2)).ToStdString());
+    const std::string warning = indicatorsDrawingNothing(indicatorsOf(t)).ToStdString();
+    EXPECT_NE(std::string::npos, warning.find("MACD(12, 26, 1): Value of Signal Period cannot be less than 2.00\n"))
+        << warning;
+    EXPECT_NE(std::string::npos, warning.find("TRIX(1): Value of Time Period cannot be less than 2.00\n")) << warning;
+    EXPECT_EQ(std::string::npos, warning.find("SMA")) << warning;
+
+    // A template whose indicators all compute gives no warning at all.
+    EXPECT_EQ("", indicatorsDrawingNothing({sma.get(), nullptr}).ToStdString());
+}
