@@ -1,4 +1,5 @@
 // Indicator XML and template files, against the real catalog indicators and the toolkit's XML.
+#include "ct_color_scheme.h"
 #include "ct_errors.h"
 #include "ct_indicator_registry.h"
 #include "ct_indicator_xml.h"
@@ -156,6 +157,33 @@ TEST_F(IndicatorXml, DuplicateIndexFailsTheWholeListAndFreesWhatWasRead)
     EXPECT_EQ(eInconsistentData, readIndicatorsXml(doc.root(), list, &counting));
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(2, live) << "the indicators read were freed, the prototypes kept";
+}
+
+TEST_F(IndicatorXml, KeysADrawableDoesNotDeclareAreNotBound)
+{
+    // An output binding under a key the line does not have would hold the indicator from its
+    // own drawable, where teardown (which looks at declared keys) never finds it.
+    int live = 0;
+    CtIndicatorRegistry counting;
+    counting.addIndicator(new Counted("SMA", &live));
+    Doc doc(R"(<T><SMA Index="0"><Drawables><SOLIDLINE Index="0">
+      <ColorScheme Name="UniColorScheme"><DataParams><EXTRA Type="Integer" Value="0"/></DataParams></ColorScheme>
+      <Params><DATA Type="Integer" Value="0"/><EXTRA Type="Integer" Value="0"/><MORE Type="Real" Value="1.5"/></Params>
+    </SOLIDLINE></Drawables></SMA></T>)");
+    {
+        CtIndicatorVector list;
+        ASSERT_EQ(eNoError, readIndicatorsXml(doc.root(), list, &counting));
+        ASSERT_EQ(1u, list.size());
+        ASSERT_EQ(2, live);
+        const CtDrawableVector& drawables = list[0]->getDrawables(false);
+        ASSERT_EQ(1u, drawables.size());
+        EXPECT_EQ(list[0].get(), drawables[0]->getSeries(CtAtom("DATA")).indicator.get());
+        EXPECT_TRUE(drawables[0]->getSeries(CtAtom("EXTRA")).isInvalid());
+        EXPECT_TRUE(drawables[0]->getSeries(CtAtom("MORE")).isInvalid());
+        ASSERT_TRUE(drawables[0]->getColorScheme(false));
+        EXPECT_TRUE(drawables[0]->getColorScheme(false)->getSeries(CtAtom("EXTRA")).isInvalid());
+    }
+    EXPECT_EQ(1, live) << "the indicator read and its drawables were freed";
 }
 
 TEST_F(IndicatorXml, OptionalParametersKeepTheirTypeAndDefaults)
