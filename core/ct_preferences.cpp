@@ -1,9 +1,14 @@
 #include "ct_preferences.h"
 
+#include "ct_application.h"
+#include "ct_errors.h"
+#include "ct_message_box.h"
 #include "ct_template.h"
 
 #include <wx/config.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
 
 #include <algorithm>
 
@@ -47,11 +52,16 @@ void readGlobalVars(wxConfigBase* config)
     config->Read("showLegends", &showLegends, showLegends);
     config->Read("defaultTemplateFileName", &defaultTemplateFileName, defaultTemplateFileName);
     if (!defaultTemplateFileName.empty()) {
-        // The template becomes the default before it loads: a file that fails to load leaves
-        // an empty default template, as the preferences page does.
-        CtTemplate* t = new CtTemplate;
-        setDefaultTemplate(t);
-        t->loadFromFile(wxFileName(defaultTemplateFileName));
+        // A template that does not load is reported and skipped: it must neither stop the
+        // program from starting nor pose as the default for every new chart.
+        CtObjectSmartPtr<CtTemplate> t(new CtTemplate);
+        const int rc = t->loadFromFile(wxFileName(defaultTemplateFileName));
+        if (rc == eNoError)
+            setDefaultTemplate(t);
+        else
+            ctMessageBox(wxString::Format(_("The default template could not be loaded:\n%s\n%s%s"),
+                                          defaultTemplateFileName, _("Error description: "), ctErrorDesc(rc)),
+                         CT_PRODUCT_TITLE, wxOK | wxICON_ERROR);
     }
     config->Read("useDefaultTemplate", &useDefaultTemplate, useDefaultTemplate);
     readClamped(config, "priceObjType", priceObjType, kMinPriceObjType, kMaxPriceObjType);

@@ -37,7 +37,8 @@ constexpr long kMinZoneHeight = 1, kMaxZoneHeight = 99999999;
 /// Releases the current default template and holds t (which may be null).
 CT_API void setDefaultTemplate(CtTemplate* t);
 /// Reads the preferences from "/global/", each falling back to its current value, and loads
-/// the default template they name; the store's path is kept.
+/// the default template they name (one that does not load is reported in a message box and
+/// does not become the default); the store's path is kept.
 CT_API void readGlobalVars(wxConfigBase* config);
 /// Writes the preferences (not the template itself) to "/global/"; the store's path is kept.
 CT_API void writeGlobalVars(wxConfigBase* config);

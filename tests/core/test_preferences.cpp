@@ -1,3 +1,4 @@
+#include "ct_message_box.h"
 #include "ct_preferences.h"
 #include "ct_template.h"
 #include "test_support.h"
@@ -5,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/msgdlg.h>
+
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -150,12 +156,39 @@ TEST_F(Preferences, UnreadableFlagsKeepTheirCurrentValue)
     EXPECT_FALSE(showLegends);
 }
 
-TEST_F(Preferences, ANamedTemplateBecomesTheDefaultEvenWhenItDoesNotLoad)
+TEST_F(Preferences, ANamedTemplateThatDoesNotLoadIsReportedAndSkipped)
 {
+    // Missing, and nested far deeper than any template (once a crash at every start).
+    std::string deep;
+    for (int i = 0; i < 140000; ++i)
+        deep += "<a>";
+    std::ofstream(dir.file("deep.tvlt")) << "<TavelorTemplate Version=\"1\">" << deep;
+    std::ofstream(dir.file("good.tvlt")) << "<TavelorTemplate Version=\"1\"/>";
+    for (const char* name : {"missing.tvlt", "deep.tvlt"}) {
+        resetDefaults();
+        std::vector<wxString> shown;
+        setMessageBoxHook([&](const wxString& text, const wxString& caption, long style) {
+            EXPECT_EQ(caption, "Corvanta Tavelor Evra 2010");
+            EXPECT_EQ(style, wxOK | wxICON_ERROR);
+            shown.push_back(text);
+            return wxOK;
+        });
+        auto store = openStore();
+        store->Write("/global/defaultTemplateFileName", wxString(dir.file(name)));
+        store->Write("/global/priceObjType", 2L);
+        readGlobalVars(store.get());
+        setMessageBoxHook(nullptr);
+        EXPECT_EQ(defaultTemplateFileName, wxString(dir.file(name))) << "the setting stays";
+        EXPECT_FALSE(gDefaultTemplate) << name;
+        EXPECT_EQ(priceObjType, 2) << "the values after it are still read";
+        ASSERT_EQ(shown.size(), 1u) << name;
+        EXPECT_NE(shown[0].Find(wxString(dir.file(name))), wxNOT_FOUND) << shown[0];
+        EXPECT_NE(shown[0].Find("eErrorInOpeningTemplateFile"), wxNOT_FOUND) << shown[0];
+    }
+    resetDefaults();
     auto store = openStore();
-    store->Write("/global/defaultTemplateFileName", wxString(dir.file("missing.tvlt")));
+    store->Write("/global/defaultTemplateFileName", wxString(dir.file("good.tvlt")));
     readGlobalVars(store.get());
-    EXPECT_EQ(defaultTemplateFileName, wxString(dir.file("missing.tvlt")));
     ASSERT_TRUE(gDefaultTemplate);
     EXPECT_EQ(gDefaultTemplate->numRefs(), 1u);
 }

@@ -373,6 +373,14 @@ TEST_F(TemplateFile, LoadErrorsLeaveTheListAsItWas)
     write(file("broken.tvlt"), "<TavelorTemplate Version=\"1\"><SMA Index=\"0\">");
     write(file("empty.tvlt"), "");
     write(file("dup.tvlt"), "<TavelorTemplate><SMA Index=\"0\"/><RSI Index=\"0\"/></TavelorTemplate>");
+    // Past the limits, refused before parsing: nesting that would overflow the stack when the
+    // tree is freed, and an attribute that would take the parser most of a minute.
+    std::string deep;
+    for (int i = 0; i < 140000; ++i) deep += "<a>";
+    for (int i = 0; i < 140000; ++i) deep += "</a>";
+    write(file("deep.tvlt"), "<TavelorTemplate Version=\"1\">" + deep + "</TavelorTemplate>");
+    write(file("huge.tvlt"), "<TavelorTemplate Version=\"1\"><SMA Index=\"0\" Note=\"" + std::string(8 << 20, 'x') +
+                                 "\"/></TavelorTemplate>");
     struct Case {
         const char* name;
         int rc;
@@ -380,7 +388,9 @@ TEST_F(TemplateFile, LoadErrorsLeaveTheListAsItWas)
     for (const Case& c : {Case{"missing.tvlt", eErrorInOpeningTemplateFile},
                           Case{"broken.tvlt", eErrorInOpeningTemplateFile},
                           Case{"empty.tvlt", eErrorInOpeningTemplateFile},
-                          Case{"dup.tvlt", eSyntaxErrorInTemplateFile}}) {
+                          Case{"dup.tvlt", eSyntaxErrorInTemplateFile},
+                          Case{"deep.tvlt", eErrorInOpeningTemplateFile},
+                          Case{"huge.tvlt", eErrorInOpeningTemplateFile}}) {
         CtTemplate t;
         t.addIndicator(make("EMA"), 0);
         EXPECT_EQ(c.rc, t.loadFromFile(file(c.name))) << c.name;
