@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 cmd=${1:-}
 case "$cmd" in run|test) ;; *) sed -n '3,4p' "$0"; exit 2 ;; esac
 
-packages=(build-essential cmake pkg-config libwxgtk3.2-dev libsqlite3-dev libboost-dev
+packages=(build-essential cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libsqlite3-dev libboost-dev
           libcurl4-openssl-dev libgtest-dev libgmock-dev googletest xvfb xauth locales)
 missing=()
 for p in "${packages[@]}"; do
@@ -41,5 +41,5 @@ cmake --build "$build" -j"$jobs"
 if [ "$cmd" = run ]; then
     exec "$build/tavelor-evra"
 fi
-# Window tests need a display: every test runs under a private Xvfb server.
-xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir "$build" -j"$jobs" --output-on-failure
+# Window tests start an X server of their own each (tests/support/with_display.sh).
+ctest --test-dir "$build" -j"$jobs" --output-on-failure

@@ -13,6 +13,7 @@
 #include "ct_preferences.h"
 #include "ct_utils.h"
 #include "ct_zone.h"
+#include "screenshot.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -156,11 +157,7 @@ protected:
         }
         const std::string base = std::string(TVL_BINARY_DIR) + "/" + name;
         view->chartBitmap().SaveFile(wxString(base + ".png"), wxBITMAP_TYPE_PNG);
-        const wxRect r = mainWindow->GetScreenRect();
-        const std::string cmd = wxString::Format("import -window root -crop %dx%d+%d+%d '%s_screen.png' 2>/dev/null",
-                                                 r.width, r.height, r.x, r.y, base).ToStdString();
-        if (std::system(cmd.c_str()) != 0)
-            std::remove((base + "_screen.png").c_str());
+        tvltest::saveWindowShot(mainWindow, wxString(base + "_screen.png"));
     }
 
     /// Bottom edge of a zone in window coordinates.

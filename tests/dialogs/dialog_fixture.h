@@ -6,6 +6,7 @@
 #include "ct_data_interfaces.h"
 #include "ct_data_provider_repository.h"
 #include "ct_message_box.h"
+#include "screenshot.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
@@ -108,23 +109,10 @@ inline void press(wxWindow& dlg, int id)
     button->GetEventHandler()->ProcessEvent(click);
 }
 
-/// Saves what the X server shows of the window (frame excluded) once it has been painted.
+/// Saves a picture of the window under the build folder's screenshots/ once it has been painted.
 inline bool saveScreenshot(wxWindow& window, const wxString& name)
 {
-    for (int i = 0; i < 30; ++i) {
-        wxMilliSleep(10);
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-    }
-    const wxString folder = TVL_BINARY_DIR "/screenshots";
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    const wxString file = folder + "/" + name;
-    wxRect r = window.GetScreenRect();
-    const wxPoint client = window.ClientToScreen(wxPoint(0, 0));
-    r = wxRect(client, window.GetClientSize());
-    const wxString cmd = wxString::Format("import -window root -crop %dx%d+%d+%d +repage '%s' 2>/dev/null",
-                                          r.width, r.height, r.x, r.y, file);
-    return std::system(cmd.utf8_str()) == 0 && wxFileExists(file);
+    return tvltest::saveWindowShot(&window, TVL_BINARY_DIR "/screenshots/" + name);
 }
 
 } // namespace dlgtest

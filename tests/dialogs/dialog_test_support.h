@@ -6,13 +6,13 @@
 
 #include "ct_message_box.h"
 #include "ct_plugin_loader.h"
+#include "screenshot.h"
 
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -81,16 +81,6 @@ inline void settle(int rounds = 10)
         wxYield();
         wxMilliSleep(5);
     }
-}
-
-/// Saves what the X server shows of the window (GTK paints on its own clock, so it gets time).
-inline bool screenshot(wxWindow* window, const wxString& file)
-{
-    settle(30);
-    const wxRect r = window->GetScreenRect();
-    const wxString cmd =
-        wxString::Format("import -window root -crop %dx%d+%d+%d +repage '%s'", r.width, r.height, r.x, r.y, file);
-    return std::system(cmd.utf8_str()) == 0 && wxFileExists(file);
 }
 
 /// Where screenshots of the tests go: TVL_SHOTS_DIR when set, else nowhere.

@@ -50,7 +50,7 @@ TEST(AboutBox, ShowsBuildNumberIconAndLogo)
         EXPECT_EQ(box.buildText(), "BuildId:201301050");
         EXPECT_EQ(box.GetBackgroundColour(), wxColour(222, 233, 244));
         if (!shotFile("about_box").empty())
-            screenshot(&box, shotFile("about_box"));
+            tvltest::saveWindowShot(&box, shotFile("about_box"));
     }
     wxArtProvider::Pop();
 }
@@ -96,7 +96,7 @@ TEST(ThirdPartyLicenses, ShippedTextsAreShown)
         EXPECT_FALSE(static_cast<PanelThirdPartyLicense*>(dlg.book()->GetPage(i))->text().empty());
     dlg.Show();
     if (!shotFile("licences").empty())
-        screenshot(&dlg, shotFile("licences"));
+        tvltest::saveWindowShot(&dlg, shotFile("licences"));
 }
 
 TEST(MarketZen, PageNamesTheFeatureEscapedAndLinksFollowTheirKind)
@@ -130,7 +130,7 @@ TEST(MarketZen, PageNamesTheFeatureEscapedAndLinksFollowTheirKind)
             "topics/zen_exclusive_features.htm"));
         zen.Show();
         if (!shotFile("market_zen").empty())
-            screenshot(&zen, shotFile("market_zen"));
+            tvltest::saveWindowShot(&zen, shotFile("market_zen"));
     }
     EXPECT_EQ(opened, (std::vector<wxString>{"http://127.0.0.1:9/2co/buy_using_2co.html",
                                              "http://127.0.0.1:9/2co/buy_using_2co.html"}));

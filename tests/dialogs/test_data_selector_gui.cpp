@@ -74,7 +74,7 @@ TEST(DataSelector, FirstRunProposesDocumentsFolderAndOkCreatesTheDatabase)
             shownLocation = location->GetValue();
             okEnabled = shown.FindWindow(wxID_OK)->IsEnabled();
             if (!shotFile("data_selector").empty())
-                screenshot(&shown, shotFile("data_selector"));
+                tvltest::saveWindowShot(&shown, shotFile("data_selector"));
             findChild<wxCheckBox>(shown)->SetValue(true);
             click(shown, wxID_OK);
         });

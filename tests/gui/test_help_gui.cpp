@@ -113,7 +113,7 @@ TEST(Help, ManualOpensAtEveryAskedTopicAndAnchor)
     }
     CtUtils::showHelp("topics/creating_charts.htm#symbol_selection_dlg");
     if (!tvltest::shotFile("help_manual").empty())
-        tvltest::screenshot(CtUtils::manualController()->GetFrame(), tvltest::shotFile("help_manual"));
+        tvltest::saveWindowShot(CtUtils::manualController()->GetFrame(), tvltest::shotFile("help_manual"));
     CtUtils::showHelp(nullptr);
     EXPECT_EQ(wxTheApp->GetTopWindow(), top.frame);
 }

@@ -11,6 +11,7 @@
 #include "wnd_top_frame.h"
 #include "wx_config_ex.h"
 #include "program_driver.h"
+#include "screenshot.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -86,21 +87,6 @@ bool pluginMapped(const char* name)
         if (line.find(name) != std::string::npos)
             return true;
     return false;
-}
-
-// Saves what the X server shows of the window. GTK 3 paints on its frame clock, so the program
-// gets real time first; the screen is read by ImageMagick, as the toolkit's screen surface
-// keeps returning the first picture it read under Xvfb.
-bool saveScreenshot(wxWindow* window, const wxString& file)
-{
-    for (int i = 0; i < 40; ++i) {
-        wxMilliSleep(10);
-        settle(1);
-    }
-    const wxRect r = window->GetScreenRect();
-    const wxString cmd = wxString::Format("import -window root -crop %dx%d+%d+%d +repage '%s'", r.width, r.height,
-                                          r.x, r.y, file);
-    return std::system(cmd.utf8_str()) == 0 && wxFileExists(file);
 }
 
 CtPriceHistory* dailyBars(unsigned n, double base)
@@ -206,7 +192,7 @@ TEST(Program, FirstStartChartsAndShutdown)
         };
         newChart(0);
         settle(20);
-        EXPECT_TRUE(saveScreenshot(frame, shots + "/main_window_one_chart.png"));
+        EXPECT_TRUE(tvltest::saveWindowShot(frame, shots + "/main_window_one_chart.png"));
         WndChartFrame* first = activeChartFrame(frame);
         ASSERT_NE(first, nullptr);
         CtChart* chart = first->getChart();
@@ -257,21 +243,21 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Chart", "&Data", "&Tools", "&Help"}));
         EXPECT_EQ(bar->GetMenu(1), second->chartMenu());
         settle(20);
-        EXPECT_TRUE(saveScreenshot(frame, shots + "/main_window_two_charts_second.png"));
+        EXPECT_TRUE(tvltest::saveWindowShot(frame, shots + "/main_window_two_charts_second.png"));
         {
             // A look at the chart menu as the user opens it (the picture only; nothing is asserted).
             wxUIActionSimulator sim;
             const wxPoint title = bar->GetScreenPosition() + wxPoint(88, 12);
             sim.MouseMove(title);
             sim.MouseClick();
-            saveScreenshot(frame, shots + "/main_window_chart_menu.png");
+            tvltest::saveScreenShot(shots + "/main_window_chart_menu.png");
             sim.Char(WXK_ESCAPE);
             settle(10);
         }
         first->Activate();
         settle(20);
         EXPECT_EQ(bar->GetMenu(1), first->chartMenu());
-        EXPECT_TRUE(saveScreenshot(frame, shots + "/main_window_two_charts_first.png"));
+        EXPECT_TRUE(tvltest::saveWindowShot(frame, shots + "/main_window_two_charts_first.png"));
 
         // The periodicity tools follow the chart that is active.
         command(frame, ID_PERIOD_MONTHLY);
