@@ -343,9 +343,8 @@ void CtChartView::layOut()
     applyScrollBars();
 
     lastChartHeight = height;
-    // What the tooltip showed may have changed with the data or the indicators.
-    tooltipBar = tooltipZone = -1;
-    tooltipText.clear();
+    // What the tooltip showed may have changed with the data, the indicators or the zones.
+    forgetTooltip();
     bitmapDirty = true;
     Refresh(false);
 }
@@ -462,6 +461,7 @@ void CtChartView::onScroll(wxScrollWinEvent& event)
         pos = std::clamp(pos, 0, vState.maxPos());
         if (pos != vState.pos) {
             vState.pos = pos;
+            forgetTooltip();
             Refresh(false);
         }
         applyScrollBars();
@@ -472,6 +472,7 @@ void CtChartView::onScroll(wxScrollWinEvent& event)
     if (inc != 0 && chart) {
         chart->setLastVisibleBar(horz.lastBarAt(hState.pos + inc));
         hState.pos += inc;
+        forgetTooltip();
         bitmapDirty = true;
         Refresh(false);
     }
@@ -513,6 +514,17 @@ void CtChartView::setTooltipShown(const wxString& text)
         SetToolTip(text);
 }
 
+void CtChartView::forgetTooltip()
+{
+    tooltipBar = tooltipZone = -1;
+    tooltipText.clear();
+    tooltipStale = true;
+    // A tooltip stays up until the mouse moves: over a hidden zone or a bar scrolled away it
+    // would go on showing what is no longer there.
+    if (GetToolTip())
+        UnsetToolTip();
+}
+
 void CtChartView::onMotion(wxMouseEvent& event)
 {
     if (dragging) {
@@ -527,9 +539,10 @@ void CtChartView::onMotion(wxMouseEvent& event)
         return;
     }
     const wxPoint p = toChart(event.GetPosition());
-    if (p == lastPoint)
+    if (p == lastPoint && !tooltipStale)
         return;
     lastPoint = p;
+    tooltipStale = false;
     wxString tip;
     Ct::CtZoneHitTest code = Ct::eHitNone;
     hotZone = chart->zoneNearPoint(p, code, kHitTolerance);

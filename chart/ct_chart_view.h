@@ -109,6 +109,8 @@ private:
     void paintBitmap();
     wxPoint toChart(const wxPoint& client) const { return wxPoint(client.x, client.y + vState.pos); }
     void setTooltipShown(const wxString& text);
+    /// Takes the tooltip away after the chart under the mouse changed; the next move asks again.
+    void forgetTooltip();
 
     void onPaint(wxPaintEvent& event);
     void onEraseBackground(wxEraseEvent&) {}
@@ -154,6 +156,8 @@ private:
     wxString tooltipText;
     int tooltipBar = -1;
     int tooltipZone = -1;
+    // The chart under the mouse changed since the tooltip was worked out.
+    bool tooltipStale = false;
     wxScrollBar* hBar = nullptr;
     wxScrollBar* vBar = nullptr;
     CtScrollState hState, vState;

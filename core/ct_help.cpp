@@ -4,6 +4,7 @@
 #include "wxe_standard_paths.h"
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_zip.h>
@@ -14,6 +15,7 @@
 #include <wx/log.h>
 #include <wx/sysopt.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -22,6 +24,8 @@ struct HelpBook {
     const char* file;
     std::unique_ptr<wxHtmlHelpController> controller;
     bool ready = false;
+    // The viewer window last placed; a new one is made when the user closed it.
+    wxFrame* placed = nullptr;
 };
 
 HelpBook& manual()
@@ -34,6 +38,32 @@ HelpBook& indicatorReference()
 {
     static HelpBook book{"tavelor_indicators.htb", nullptr, false};
     return book;
+}
+
+// Both viewers open at the toolkit's one remembered place, the second exactly over the first:
+// a new viewer steps down and right of the other book's open one, as windows cascade.
+void placeBesideTheOther(HelpBook& book)
+{
+    wxFrame* frame = book.controller->GetFrame();
+    if (!frame || frame == book.placed)
+        return;
+    book.placed = frame;
+    HelpBook& other = &book == &manual() ? indicatorReference() : manual();
+    wxFrame* shown = other.controller ? other.controller->GetFrame() : nullptr;
+    if (!shown || !shown->IsShown())
+        return;
+    constexpr int kStep = 48;
+    const wxRect area = wxDisplay(wxDisplay::GetFromWindow(shown) == wxNOT_FOUND
+                                      ? 0u
+                                      : unsigned(wxDisplay::GetFromWindow(shown)))
+                            .GetClientArea();
+    wxPoint at = shown->GetPosition() + wxPoint(kStep, kStep);
+    const wxSize size = frame->GetSize();
+    if (at.x + size.x > area.GetRight())
+        at.x = std::max(area.x, area.GetRight() - size.x);
+    if (at.y + size.y > area.GetBottom())
+        at.y = std::max(area.y, area.GetBottom() - size.y);
+    frame->Move(at);
 }
 
 wxString& folderOverride()
@@ -93,13 +123,16 @@ void show(HelpBook& book, const wxString* section)
     TopWindowAside aside;
     if (!section) {
         book.controller->DisplayContents();
+        placeBesideTheOther(book);
         return;
     }
     // The toolkit finds the page of a section but drops its anchor: the page is shown first
     // and then scrolled to the anchor.
     const wxString page = section->BeforeFirst('#');
     const wxString anchor = section->AfterFirst('#');
-    if (!book.controller->Display(page) || anchor.empty())
+    const bool shown = book.controller->Display(page);
+    placeBesideTheOther(book);
+    if (!shown || anchor.empty())
         return;
     wxHtmlHelpWindow* window = book.controller->GetHelpWindow();
     if (window && window->GetHtmlWindow())
@@ -159,6 +192,7 @@ void closeHelp()
             book->controller->GetFrame()->Destroy();
         book->controller.reset();
         book->ready = false;
+        book->placed = nullptr;
     }
 }
 

@@ -19,6 +19,9 @@ void AboutBox::onInitDialog(wxInitDialogEvent& event)
     m_bitmapLogo->SetBitmap(wxArtProvider::GetBitmap("wxART_corvanta_logo_main", wxART_OTHER, wxSize(64, 64)));
     m_staticTextBuild->SetLabel(wxString::Format("BuildId:%u", kTavelorBuildId));
     m_buttonClose->SetDefault();
+    // Return presses the focused button on GTK, not the default one: focus Close, or Return
+    // would open the licences.
+    m_buttonClose->SetFocus();
     Layout();
     event.Skip();
 }
@@ -35,6 +38,12 @@ DlgThirdPartyLicense::DlgThirdPartyLicense(wxWindow* parent, const wxString& fol
     : FBDlgThirdPartyLicenseBase(parent, wxID_ANY, _("Third party licences"))
 {
     addPages(folder);
+    // The licence text would take the focus and keep Return for itself.
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+        m_sdbSizerOK->SetDefault();
+        m_sdbSizerOK->SetFocus();
+        event.Skip();
+    });
 }
 
 wxString DlgThirdPartyLicense::defaultFolder()

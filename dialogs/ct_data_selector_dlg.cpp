@@ -11,6 +11,8 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kPathKey = "app/db/default_data_path";
@@ -49,6 +51,9 @@ CtDataSelectorDlg::CtDataSelectorDlg(wxWindow* parent)
         location.Clear();
         extraParam = new CtCab;
     }
+    m_bitmapInfo->SetBitmap(wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_OTHER));
+    m_bitmapBulb->SetBitmap(wxArtProvider::GetBitmap("CtART_bulb", wxART_OTHER));
+    fillFormats();
 }
 
 CtDataSelectorDlg::~CtDataSelectorDlg() = default;
@@ -107,13 +112,8 @@ void CtDataSelectorDlg::updateButtons()
     m_sdbSizerOK->Enable(selected && location.IsOk());
 }
 
-void CtDataSelectorDlg::onInitDialog(wxInitDialogEvent& event)
+void CtDataSelectorDlg::fillFormats()
 {
-    m_bitmapInfo->SetBitmap(wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_OTHER));
-    m_bitmapBulb->SetBitmap(wxArtProvider::GetBitmap("CtART_bulb", wxART_OTHER));
-    m_sdbSizerOK->SetDefault();
-
-    // Shown again after a failed silent open, so the list is built anew each time.
     m_choiceFormat->Clear();
     providerIds = CtDataProviderRepository::instance()->getObjNames();
     for (std::size_t i = 0; i < providerIds.size(); ++i) {
@@ -121,11 +121,24 @@ void CtDataSelectorDlg::onInitDialog(wxInitDialogEvent& event)
         m_choiceFormat->Append(p ? p->getName() : wxString(providerIds[i]),
                                reinterpret_cast<void*>(static_cast<std::uintptr_t>(i)));
     }
-    wxDialog::OnInitDialog(event);
-    updateButtons();
+    // Sized and centred before it is shown: a window manager places a dialog when it maps it,
+    // and a dialog that grows while it is being shown stays where the manager put it.
     Layout();
     GetSizer()->Fit(this);
     SetClientSize(wxSize(GetClientSize().GetWidth(), GetSizer()->GetMinSize().GetHeight()));
+    CentreOnParent(wxBOTH);
+}
+
+void CtDataSelectorDlg::onInitDialog(wxInitDialogEvent& event)
+{
+    m_sdbSizerOK->SetDefault();
+    // Shown again after a failed silent open, so the list is built anew when providers changed.
+    const Corv_vector<CtAtom> ids = CtDataProviderRepository::instance()->getObjNames();
+    if (!std::equal(ids.begin(), ids.end(), providerIds.begin(), providerIds.end(),
+                    [](CtAtom a, CtAtom b) { return unsigned(a) == unsigned(b); }))
+        fillFormats();
+    wxDialog::OnInitDialog(event);
+    updateButtons();
 }
 
 void CtDataSelectorDlg::onFormatChoice(wxCommandEvent&)

@@ -46,6 +46,8 @@ public:
 
 private:
     void updateButtons();
+    /// Lists the registered formats, then fits and centres the dialog on its parent.
+    void fillFormats();
 
     wxFileName location;
     CtObjectSmartPtr<const CtDataProvider> provider;

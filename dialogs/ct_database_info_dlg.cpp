@@ -12,11 +12,13 @@
 CtDatabaseInfoDlg::CtDatabaseInfoDlg(wxWindow* parent)
     : FBDatabaseInfoDlg(parent, wxID_ANY, _("Database Info"))
 {
-    // Never smaller than the controls need with the toolkit's fonts.
-    const wxSize fit = GetSizer()->ComputeFittingWindowSize(this);
-    SetSize(wxSize(std::max(579, fit.GetWidth()), std::max(154, fit.GetHeight())));
-    SetMinSize(fit);
-    Centre(wxBOTH);
+    // Never smaller than the controls need with the toolkit's fonts. Sized by its client area:
+    // the window manager's frame is not known yet, and a window size taken to include it
+    // would leave the buttons a sliver once the frame is added.
+    const wxSize fit = GetSizer()->ComputeFittingClientSize(this);
+    SetMinClientSize(fit);
+    SetClientSize(wxSize(std::max(579, fit.GetWidth()), std::max(154, fit.GetHeight())));
+    CentreOnParent(wxBOTH);
 
     CtApplication* app = CtApplication::getApp();
     CtObjectSmartPtr<CtDatabase> db(app ? app->currentDatabase() : nullptr);

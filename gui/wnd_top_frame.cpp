@@ -177,7 +177,19 @@ bool WndTopFrame::restoreAndShow()
         config->Read("frame/maximized", &maximized, 1L);
     if (maximized != 0)
         Maximize(true);
+    const wxSize restored = GetSize();
     Show(true);
+    // The window manager maximises the window some time after it is mapped; a dialog shown
+    // right after start-up (the data selector) would centre on the size before. Without a
+    // window manager nothing maximises it, so the wait is bounded.
+    auto grown = [&] {
+        const wxSize now = GetSize();
+        return IsMaximized() && now != restored && now.x >= restored.x && now.y >= restored.y;
+    };
+    for (int i = 0; maximized != 0 && !grown() && i < 50; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
     return true;
 }
 
@@ -329,7 +341,7 @@ void WndTopFrame::onChangeDatabase(wxCommandEvent&)
         return;
     std::vector<wxMDIChildFrame*> frames = childFrames();
     if (!frames.empty() &&
-        ctMessageBox(_("This will close all open views.\nDo you want to continue?"), wxMessageBoxCaptionStr,
+        ctMessageBox(_("This will close all open views.\nDo you want to continue?"), CT_PRODUCT_TITLE,
                      wxYES_NO | wxICON_QUESTION | wxCENTRE) != wxYES)
         return;
 

@@ -2,7 +2,39 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <dlfcn.h>
+
+namespace {
+
+std::atomic<long> heapBlocks{0}, heapFrees{0};
+
+template <class F>
+F real(const char* symbol)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, symbol));
+}
+
+} // namespace
+
+// This test program stands in front of the shared heap's entry points to count what passes
+// through them; each count calls the library's own definition. The library's allocator and
+// delete reach these through the dynamic linker like any other caller.
+void* CorvAlloc::operator new(std::size_t size)
+{
+    static const auto next = real<void* (*)(std::size_t)>("_ZN9CorvAllocnwEm");
+    ++heapBlocks;
+    return next(size);
+}
+
+extern "C" void CorvFree(void* block)
+{
+    static const auto next = real<void (*)(void*)>("CorvFree");
+    if (block)
+        ++heapFrees;
+    next(block);
+}
 
 TEST(CorvAlloc, FreeOfNullDoesNothing)
 {
@@ -58,9 +90,17 @@ TEST(CorvAlloc, FailureIsStandardBadAlloc)
 
 TEST(CorvAlloc, VectorsUseTheSharedHeapAndCompareEqualAllocators)
 {
-    Corv_vector<int> a{1, 2, 3}, b;
-    EXPECT_TRUE(a.get_allocator() == b.get_allocator());
-    b = std::move(a);
-    a.swap(b);
-    EXPECT_EQ(a.size(), 3u);
+    const long blocks = heapBlocks, frees = heapFrees;
+    {
+        Corv_vector<int> a{1, 2, 3}, b;
+        EXPECT_EQ(heapBlocks - blocks, 1) << "the storage of a comes from the shared heap";
+        EXPECT_TRUE(a.get_allocator() == b.get_allocator());
+        b = std::move(a);
+        a.swap(b);
+        EXPECT_EQ(a.size(), 3u);
+        a.reserve(100);
+        EXPECT_EQ(heapBlocks - blocks, 2);
+        EXPECT_EQ(heapFrees - frees, 1) << "the smaller block went back to it";
+    }
+    EXPECT_EQ(heapFrees - frees, 2) << "and so did the last";
 }

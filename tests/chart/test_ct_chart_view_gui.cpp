@@ -422,6 +422,42 @@ TEST_F(ChartViewTest, TooltipShowsTheBarUnderTheMouse)
     EXPECT_EQ(view->calculateTooltipText(0, p), vol);
 }
 
+TEST_F(ChartViewTest, TooltipGoesWhenTheChartUnderItChanges)
+{
+    open();
+    CtZone* volume = chart()->getVolumeZone();
+    ASSERT_NE(volume, nullptr);
+    const CtScale& x = chart()->getDateAxis()->scale();
+    const wxPoint p(valueToPixel(x, chart()->lastVisibleBar() - 3), volume->getOrigin().y + volume->getHeight() / 2);
+    mouse(wxEVT_MOTION, p.x, p.y);
+    ASSERT_TRUE(view->GetToolTip());
+    EXPECT_TRUE(view->GetToolTip()->GetTip().Contains("Volume")) << view->GetToolTip()->GetTip();
+
+    // The volume zone hidden (F6): nothing of it stays on the screen, and the same place of
+    // the mouse now names what lies there.
+    chart()->showVolumeZone(false);
+    view->refreshChart();
+    EXPECT_FALSE(view->GetToolTip());
+    mouse(wxEVT_MOTION, p.x, p.y);
+    EXPECT_FALSE(view->GetToolTip() && view->GetToolTip()->GetTip().Contains("Volume"));
+    chart()->showVolumeZone(true);
+    view->refreshChart();
+
+    // Scrolled by a bar: the date under the mouse is another one.
+    CtZone* main = chart()->getMainZone();
+    const wxPoint q(p.x, main->getOrigin().y + main->getHeight() / 2);
+    mouse(wxEVT_MOTION, q.x, q.y);
+    ASSERT_TRUE(view->GetToolTip());
+    const wxString before = view->GetToolTip()->GetTip();
+    wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEUP, 0, wxHORIZONTAL);
+    view->GetEventHandler()->ProcessEvent(line);
+    EXPECT_FALSE(view->GetToolTip());
+    view->chartBitmap(); // painted, as the screen is before the mouse moves again
+    mouse(wxEVT_MOTION, q.x, q.y);
+    ASSERT_TRUE(view->GetToolTip());
+    EXPECT_NE(view->GetToolTip()->GetTip(), before);
+}
+
 TEST_F(ChartViewTest, AChartThatCannotBeLaidOutShowsOnlyItsBackground)
 {
     open();

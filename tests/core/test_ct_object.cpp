@@ -33,13 +33,22 @@ struct SelfHolder : CtObject {
 // Drops a back-reference from its destructor, after the count has already reached 0.
 struct DiesWithBackRef : CtObject {
     struct Child : CtObject {
+        explicit Child(int* deaths) : deaths(deaths) {}
         const CtObject* parent = nullptr;
+        int* deaths;
         ~Child() override
         {
+            ++*deaths;
             if (parent) parent->release();
         }
     };
-    ~DiesWithBackRef() override { child.reset(); }
+    explicit DiesWithBackRef(int* deaths) : deaths(deaths) {}
+    ~DiesWithBackRef() override
+    {
+        ++*deaths;
+        child.reset();
+    }
+    int* deaths;
     CtObjectSmartPtr<Child> child;
 };
 
@@ -83,10 +92,14 @@ TEST(CtObject, TeardownBreaksACycleThroughItself)
 
 TEST(CtObject, ReleaseFromInsideTheDestructorDoesNotDeleteTwice)
 {
-    auto* parent = new DiesWithBackRef;
-    parent->child = new DiesWithBackRef::Child;
+    int parentDeaths = 0, childDeaths = 0;
+    auto* parent = new DiesWithBackRef(&parentDeaths);
+    parent->child = new DiesWithBackRef::Child(&childDeaths);
     parent->child->parent = parent; // a back-reference counted as nothing
-    parent->release();              // under the sanitizer a second delete would be reported
+    parent->release();
+    // A second delete would run the destructor again (and the sanitizer would report it).
+    EXPECT_EQ(parentDeaths, 1);
+    EXPECT_EQ(childDeaths, 1);
 }
 
 TEST(CtObject, CopyStartsWithItsOwnCount)
@@ -116,18 +129,29 @@ TEST(CtObjectSmartPtr, SelfAssignmentKeepsTheObjectAliveAndHeldOnce)
 
 TEST(CtObjectSmartPtr, DynamicCastViewsOnlyObjectsOfTheTargetClass)
 {
-    struct Other : CtObject {};
-    int deaths = 0;
-    CtObjectSmartPtr<CtObject> base(new Probe(&deaths));
-    CtObjectSmartPtr<Probe> probe(base);
-    ASSERT_TRUE(probe);
-    EXPECT_EQ(base->numRefs(), 2u);
+    struct Other : CtObject {
+        explicit Other(int* deaths) : deaths(deaths) {}
+        ~Other() override { ++*deaths; }
+        int* deaths;
+    };
+    int deaths = 0, otherDeaths = 0;
+    {
+        CtObjectSmartPtr<CtObject> base(new Probe(&deaths));
+        CtObjectSmartPtr<Probe> probe(base);
+        ASSERT_TRUE(probe);
+        EXPECT_EQ(base->numRefs(), 2u);
 
-    CtObjectSmartPtr<Other> other(base);
-    EXPECT_FALSE(other);
-    probe.assignDynamicCast(new Other);
-    EXPECT_FALSE(probe);
-    EXPECT_EQ(base->numRefs(), 1u);
+        CtObjectSmartPtr<Other> other(base);
+        EXPECT_FALSE(other);
+        // An object of another class is not taken: its owner keeps it, and frees it.
+        CtObjectSmartPtr<CtObject> owner(new Other(&otherDeaths));
+        probe.assignDynamicCast(owner.get());
+        EXPECT_FALSE(probe);
+        EXPECT_EQ(owner->numRefs(), 1u);
+        EXPECT_EQ(base->numRefs(), 1u);
+    }
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(otherDeaths, 1);
 }
 
 TEST(CtAtom, InternsTextsInOrderAndKeepsCase)

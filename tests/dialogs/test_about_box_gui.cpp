@@ -13,6 +13,7 @@
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 #include <wx/listbook.h>
+#include <wx/uiaction.h>
 
 #include <filesystem>
 #include <fstream>
@@ -37,7 +38,55 @@ std::vector<wxString> pageLabels(wxListbook* book)
     return labels;
 }
 
+/// Shows the dialog modally and types Return once it is up, as a user closing it would. Any
+/// other modal dialog that Return opens is closed and counted; the dialog itself is closed
+/// with Cancel when Return left it open.
+class ReturnKey : public wxTimer {
+public:
+    explicit ReturnKey(wxDialog& dlg) : dlg(dlg) { Start(20); }
+    int run()
+    {
+        const int rc = dlg.ShowModal();
+        Stop();
+        return rc;
+    }
+    int othersOpened = 0;
+
+private:
+    void Notify() override
+    {
+        ++ticks;
+        for (wxWindow* w : wxTopLevelWindows) {
+            auto* other = dynamic_cast<wxDialog*>(w);
+            if (other && other != &dlg && other->IsModal()) {
+                ++othersOpened;
+                other->EndModal(wxID_CANCEL);
+                return;
+            }
+        }
+        if (ticks == 10)
+            wxUIActionSimulator().Char(WXK_RETURN);
+        else if (ticks == 60 && dlg.IsModal())
+            dlg.EndModal(wxID_CANCEL);
+    }
+    wxDialog& dlg;
+    int ticks = 0;
+};
+
 } // namespace
+
+TEST(AboutBox, ReturnClosesTheBoxAndTheLicencePages)
+{
+    {
+        AboutBox box(nullptr);
+        ReturnKey key(box);
+        EXPECT_EQ(key.run(), wxID_OK);
+        EXPECT_EQ(key.othersOpened, 0);
+    }
+    DlgThirdPartyLicense licences(nullptr, wxString(TVL_BINARY_DIR) + "/data/third_party_licenses");
+    ReturnKey key(licences);
+    EXPECT_EQ(key.run(), wxID_OK);
+}
 
 TEST(AboutBox, ShowsBuildNumberIconAndLogo)
 {

@@ -139,3 +139,26 @@ TEST(Help, IndicatorReferenceHasAPageForEveryOfferedIndicator)
     EXPECT_EQ(CtUtils::indicatorHelpSection(**macd), "topics/momentum_indicators/macd.htm");
     EXPECT_EQ(wxTheApp->GetTopWindow(), top.frame);
 }
+
+TEST(Help, TheTwoBooksOpenInWindowsThatDoNotCoverEachOther)
+{
+    KeepTopWindow top;
+    HelpFolder folder;
+    folder.installBooks();
+    CtUtils::showHelp(nullptr);
+    CtUtils::showIndicatorHelp(nullptr);
+    ASSERT_NE(CtUtils::manualController(), nullptr);
+    ASSERT_NE(CtUtils::indicatorController(), nullptr);
+    wxFrame* manual = CtUtils::manualController()->GetFrame();
+    wxFrame* reference = CtUtils::indicatorController()->GetFrame();
+    ASSERT_NE(manual, nullptr);
+    ASSERT_NE(reference, nullptr);
+    tvltest::settle(10);
+    const wxPoint m = manual->GetPosition(), r = reference->GetPosition();
+    // Cascaded: both title bars stay in reach.
+    EXPECT_GE(r.x - m.x, 40) << m.x << "," << m.y << " / " << r.x << "," << r.y;
+    EXPECT_GE(r.y - m.y, 40);
+    // Opened again, the reference stays where it is.
+    CtUtils::showIndicatorHelp(nullptr);
+    EXPECT_EQ(reference->GetPosition(), r);
+}

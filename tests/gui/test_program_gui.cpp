@@ -121,9 +121,10 @@ TEST(Program, FirstStartChartsAndShutdown)
     {
         tvltest::ScopedCtApp app;
         // Message boxes would wait for a user: the hook answers them and keeps their texts.
-        std::vector<wxString> boxes;
-        setMessageBoxHook([&](const wxString& text, const wxString&, long style) {
+        std::vector<wxString> boxes, captions;
+        setMessageBoxHook([&](const wxString& text, const wxString& caption, long style) {
             boxes.push_back(text);
+            captions.push_back(caption);
             return (style & wxYES_NO) ? wxYES : wxOK;
         });
 
@@ -356,6 +357,7 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_TRUE(selectorShown);
         ASSERT_EQ(boxes.size(), 3u);
         EXPECT_EQ(boxes[1], "This will close all open views.\nDo you want to continue?");
+        EXPECT_EQ(captions[1], CT_PRODUCT_TITLE);
         EXPECT_TRUE(frame->childFrames().empty());
         ASSERT_NE(app->currentDatabase(), nullptr);
         EXPECT_NE(app->currentDatabase(), oldDb);

@@ -1,0 +1,150 @@
+// The program's dialogs as a user sees them under a real window manager: centred on the window
+// they belong to, with their buttons whole once the manager has added its frame.
+#include "app_fixture.h"
+#include "ct_command_ids.h"
+#include "ct_data_interfaces.h"
+#include "ct_data_selector_dlg.h"
+#include "ct_message_box.h"
+#include "program_driver.h"
+#include "screenshot.h"
+#include "window_manager.h"
+#include "wnd_chart_frame.h"
+#include "wnd_top_frame.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/listctrl.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace tvltest;
+
+namespace {
+
+struct Seen {
+    std::string name;
+    wxRect dialog, parent;
+    std::vector<std::string> clipped;
+};
+
+/// What a dialog looks like once it is shown and the manager has placed and framed it.
+Seen look(wxDialog& dlg, const std::string& name)
+{
+    for (int i = 0; i < 40; ++i) {
+        settle(1);
+        wxMilliSleep(10);
+    }
+    Seen seen{name, dlg.GetScreenRect(), {}, {}};
+    if (wxWindow* parent = dlg.GetParent())
+        seen.parent = wxGetTopLevelParent(parent)->GetScreenRect();
+    const wxSize client = dlg.GetClientSize();
+    std::function<void(wxWindow*)> visit = [&](wxWindow* w) {
+        for (wxWindow* child : w->GetChildren()) {
+            if (auto* button = dynamic_cast<wxButton*>(child); button && button->IsShownOnScreen()) {
+                const wxRect r(dlg.ScreenToClient(button->GetScreenPosition()), button->GetSize());
+                if (r.height < button->GetBestSize().GetHeight() || r.GetBottom() >= client.GetHeight() ||
+                    r.GetRight() >= client.GetWidth() || r.x < 0 || r.y < 0)
+                    seen.clipped.push_back(button->GetLabel().ToStdString());
+            }
+            visit(child);
+        }
+    };
+    visit(&dlg);
+    saveWindowShot(&dlg, TVL_BINARY_DIR "/screenshots/wm_" + name + ".png");
+    saveScreenShot(TVL_BINARY_DIR "/screenshots/wm_screen_" + name + ".png");
+    return seen;
+}
+
+void expectCentredAndWhole(const Seen& seen)
+{
+    SCOPED_TRACE(seen.name);
+    EXPECT_TRUE(seen.clipped.empty()) << "clipped: " << (seen.clipped.empty() ? "" : seen.clipped.front());
+    ASSERT_FALSE(seen.parent.IsEmpty());
+    const wxPoint dc(seen.dialog.x + seen.dialog.width / 2, seen.dialog.y + seen.dialog.height / 2);
+    const wxPoint pc(seen.parent.x + seen.parent.width / 2, seen.parent.y + seen.parent.height / 2);
+    // The manager's frame moves a window by its title bar at most.
+    EXPECT_LE(std::abs(dc.x - pc.x), 30) << "dialog " << seen.dialog.x << "," << seen.dialog.y << " "
+                                         << seen.dialog.width << "x" << seen.dialog.height << " parent "
+                                         << seen.parent.x << "," << seen.parent.y << " " << seen.parent.width
+                                         << "x" << seen.parent.height;
+    EXPECT_LE(std::abs(dc.y - pc.y), 40);
+}
+
+} // namespace
+
+TEST(UnderWindowManager, DialogsOpenCentredOnTheirWindowWithTheirButtonsWhole)
+{
+    WindowManager wm;
+    ASSERT_TRUE(wm.running()) << "openbox did not start";
+    ScopedCtApp app;
+    setMessageBoxHook([](const wxString&, const wxString&, long style) {
+        return (style & wxYES_NO) ? wxYES : wxOK;
+    });
+    std::vector<Seen> seen;
+    DialogDriver driver;
+    auto answer = [&](const std::string& name, int button) {
+        driver.expect([&, name, button](wxDialog& dlg) {
+            seen.push_back(look(dlg, name));
+            if (button == wxID_OK)
+                press(dlg, button);
+            else
+                dlg.EndModal(button);
+            return true;
+        });
+    };
+
+    // The data selector at the first start, over the main window the manager has just maximised.
+    answer("data_selector", wxID_OK);
+    ASSERT_TRUE(app->startUp());
+    auto* frame = dynamic_cast<WndTopFrame*>(app->topFrame());
+    ASSERT_NE(frame, nullptr);
+
+    const std::pair<const char*, int> commands[] = {
+        {"database_info", ID_DATABASE_INFO},
+        {"about_box", wxID_ABOUT},
+        {"find_stock_ideas", ID_FIND_STOCK_IDEAS},
+        {"symbol_selector", wxID_NEW},
+        {"change_database", ID_CHANGE_DATABASE},
+    };
+    auto waitForDriver = [&] {
+        for (int i = 0; i < 100 && !driver.idle(); ++i)
+            settle(1);
+    };
+    for (const auto& [name, id] : commands) {
+        answer(name, wxID_CANCEL);
+        command(frame, id);
+        waitForDriver();
+    }
+
+    // A chart frame's dialog, over the main window that holds the chart.
+    CtDatabase* db = app->currentDatabase();
+    ASSERT_EQ(db->addCategory("US.NYSE.STOCK"), 0);
+    CtObjectSmartPtr<CtCategory> category(db->getCategory("US.NYSE.STOCK"));
+    ASSERT_EQ(category->addSecurity("IBM", "International Business Machines"), 0);
+    driver.expect([&](wxDialog& dlg) {
+        auto* list = findChild<wxListCtrl>(&dlg);
+        if (!list || list->GetItemCount() == 0)
+            return false;
+        list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        press(dlg, wxID_OK);
+        return true;
+    });
+    command(frame, wxID_NEW);
+    waitForDriver();
+    WndChartFrame* chart = activeChartFrame(frame);
+    ASSERT_NE(chart, nullptr);
+    answer("signal_markers", wxID_CANCEL);
+    command(chart, ID_SIGNAL_MARKERS);
+    waitForDriver();
+    saveScreenShot(TVL_BINARY_DIR "/screenshots/wm_main_window.png");
+    frame->Close(true);
+    settle();
+    setMessageBoxHook({});
+
+    ASSERT_EQ(seen.size(), 7u);
+    for (const Seen& s : seen)
+        expectCentredAndWhole(s);
+}
