@@ -122,7 +122,7 @@ TEST(CtCab, NestingIsCappedWhenAddingSavingAndLoading)
     EXPECT_EQ(back.loadFromConfig(store.get(), "/full"), eNoError);
     EXPECT_EQ(back.depth(), CtCab::kMaxDepth);
 
-    // Grown from the top down a bag can get one level deeper; that level is not saved.
+    // Grown from the top down a bag can get deeper than that; saving leaves out what lies past the limit.
     CtCab* bottom = full.get();
     CtObjectSmartPtr<CtCab> next;
     while (bottom->getValue("inner", next) == eNoError)
