@@ -11,8 +11,8 @@ if [ ${#names[@]} -eq 0 ]; then
 fi
 for n in "${names[@]}"; do
     echo "== $n"
-    # The paint and start-up benchmarks open windows and need a display.
-    if { [ "$n" = bench_paint ] || [ "$n" = bench_startup ]; } && [ -z "${DISPLAY:-}" ]; then
+    # The paint, start-up and download benchmarks open windows and need a display.
+    if { [ "$n" = bench_paint ] || [ "$n" = bench_startup ] || [ "$n" = bench_download ]; } && [ -z "${DISPLAY:-}" ]; then
         xvfb-run -a -s "-screen 0 1920x1080x24" "$build/$n"
     else
         "$build/$n"

@@ -9,6 +9,7 @@
 #include "ct_drawable.h"
 #include "ct_errors.h"
 #include "ct_help.h"
+#include "ct_http.h"
 #include "ct_main_window.h"
 #include "ct_preferences.h"
 #include "ct_talib_indicator.h"
@@ -111,6 +112,7 @@ bool CtApplication::startUp()
     wxArtProvider::Push(new ArtProvider);
     SetExitOnFrameDelete(true);
     socketsInitialized = wxSocketBase::Initialize();
+    CtHttp::globalInit();
     SetVendorName("Corvanta");
     SetAppName("Tavelor");
     wxeStandardPaths paths;

@@ -1,5 +1,7 @@
 #include "ct_data_selector_dlg.h"
 
+#include "ct_dialog_placement.h"
+
 #include "ct_application.h"
 #include "ct_data_provider_repository.h"
 #include "ct_help.h"
@@ -126,7 +128,7 @@ void CtDataSelectorDlg::fillFormats()
     Layout();
     GetSizer()->Fit(this);
     SetClientSize(wxSize(GetClientSize().GetWidth(), GetSizer()->GetMinSize().GetHeight()));
-    CentreOnParent(wxBOTH);
+    ctCentreOnParent(*this);
 }
 
 void CtDataSelectorDlg::onInitDialog(wxInitDialogEvent& event)

@@ -1,5 +1,7 @@
 #include "ct_database_info_dlg.h"
 
+#include "ct_dialog_placement.h"
+
 #include "ct_application.h"
 #include "ct_data_interfaces.h"
 #include "ct_data_provider_repository.h"
@@ -18,7 +20,7 @@ CtDatabaseInfoDlg::CtDatabaseInfoDlg(wxWindow* parent)
     const wxSize fit = GetSizer()->ComputeFittingClientSize(this);
     SetMinClientSize(fit);
     SetClientSize(wxSize(std::max(579, fit.GetWidth()), std::max(154, fit.GetHeight())));
-    CentreOnParent(wxBOTH);
+    ctCentreOnParent(*this);
 
     CtApplication* app = CtApplication::getApp();
     CtObjectSmartPtr<CtDatabase> db(app ? app->currentDatabase() : nullptr);

@@ -1,5 +1,6 @@
 #include "ct_market_zen.h"
 
+#include "ct_dialog_placement.h"
 #include "ct_help.h"
 #include "ct_web_site.h"
 
@@ -27,6 +28,8 @@ CtMarketZen::CtMarketZen(wxWindow* parent, const wxString& feature, const char* 
     m_htmlWindow->SetPage(html);
     const wxSize fit = GetBestSize();
     SetSize(fit.GetWidth(), std::max(GetSize().GetHeight(), fit.GetHeight()));
+    // Sized after the form placed it: centre again, or it opens where the form's size put it.
+    ctCentreOnParent(*this);
 }
 
 wxString CtMarketZen::pageFor(const wxString& feature, const wxString& buyUrl, const wxString& section)

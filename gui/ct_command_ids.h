@@ -45,15 +45,10 @@ enum CtFrameCommandId {
 inline bool ctCommandBuilt(int id)
 {
     switch (id) {
-    case 5000: // wxID_OPEN
-    case 5003: // wxID_SAVE
     case 5022: // wxID_PREFERENCES
     case ID_ADD_INDICATOR:
-    case ID_ADD_TEMPLATE_INDICATORS:
-    case ID_SAVE_AS_TEMPLATE:
     case ID_EXPORT_CHART:
     case ID_CHART_CONFIGURATION:
-    case 6006: // ID_CHECK_FOR_UPDATE
         return false;
     default:
         return true;

@@ -2,10 +2,14 @@
 
 #include "ct_command_ids.h"
 #include "ct_errors.h"
+#include "ct_file_dialog.h"
 #include "ct_market_zen.h"
 #include "ct_message_box.h"
 #include "ct_preferences.h"
+#include "ct_template.h"
 
+#include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 
 #include "ct_calculator.h"
@@ -49,7 +53,7 @@ WndChartFrame::WndChartFrame(wxMDIParentFrame* parent) : FBChartFrame(parent)
     menuChart->Check(ID_SHOW_LEGENDS, showLegends);
     Bind(wxEVT_MENU, &WndChartFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
     Bind(wxEVT_UPDATE_UI, &WndChartFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
-    for (int id : {ID_ADD_INDICATOR, ID_ADD_TEMPLATE_INDICATORS, ID_EXPORT_CHART, ID_CHART_CONFIGURATION})
+    for (int id : {ID_ADD_INDICATOR, ID_EXPORT_CHART, ID_CHART_CONFIGURATION})
         Bind(wxEVT_UPDATE_UI, disableUnbuilt, id);
 }
 
@@ -244,9 +248,51 @@ void WndChartFrame::onUpdatePeriodicity(wxUpdateUIEvent& event)
 
 void WndChartFrame::onAddIndicator(wxCommandEvent&) {}
 
-void WndChartFrame::onAddTemplateIndicators(wxCommandEvent&) {}
+void WndChartFrame::onAddTemplateIndicators(wxCommandEvent&)
+{
+    CtChartist* chartist = getChartist();
+    if (!chartist)
+        return;
+    CtFileRequest request;
+    request.parent = this;
+    request.message = _("Open Template");
+    request.wildcard = _("Tavelor Template (*.tvlt)|*.tvlt");
+    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    const wxString path = ctChooseFile(request);
+    if (path.empty())
+        return;
+    CtObjectSmartPtr<CtTemplate> tmpl(new CtTemplate);
+    if (const int rc = tmpl->loadFromFile(wxFileName(path)); rc != eNoError) {
+        showOperationError(_("Failed to open template"), rc);
+        return;
+    }
+    chartist->addIndicsFromTemplate(tmpl.get());
+    refresh();
+}
 
-void WndChartFrame::onSaveAsTemplate(wxCommandEvent&) {}
+void WndChartFrame::onSaveAsTemplate(wxCommandEvent&)
+{
+    CtChartist* chartist = getChartist();
+    if (!chartist)
+        return;
+    Corv_vector<CtObjectSmartPtr<CtIndicator>> indicators;
+    if (chartist->getDisplayedIndicators(indicators) == 0) {
+        ctMessageBox(_("This chart does not contain any indicator."), kProductTitle, wxOK | wxICON_ERROR);
+        return;
+    }
+    CtFileRequest request;
+    request.parent = this;
+    request.message = _("Save Template");
+    request.wildcard = _("Tavelor Template (*.tvlt)|*.tvlt");
+    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    const wxString path = ctSavePathWithExtension(ctChooseFile(request), "tvlt");
+    if (path.empty())
+        return;
+    CtObjectSmartPtr<CtTemplate> tmpl(new CtTemplate);
+    tmpl->addIndicators(indicators);
+    if (const int rc = tmpl->saveToFile(wxFileName(path)); rc != eNoError)
+        showOperationError(_("Failed to add template"), rc);
+}
 
 void WndChartFrame::onUpdateSaveAsTemplate(wxUpdateUIEvent& event)
 {

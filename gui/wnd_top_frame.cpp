@@ -2,6 +2,7 @@
 
 #include "ct_about_box.h"
 #include "ct_application.h"
+#include "ct_chart_file.h"
 #include "ct_command_ids.h"
 #include "ct_data_interfaces.h"
 #include "ct_database_info_dlg.h"
@@ -13,6 +14,7 @@
 #include "ct_symbol_selector_dlg.h"
 #include "ct_template.h"
 #include "ct_toolbars.h"
+#include "ct_update_check.h"
 #include "wnd_chart_frame.h"
 #include "wx_config_ex.h"
 
@@ -123,7 +125,7 @@ WndTopFrame::WndTopFrame(const wxString& title, const wxPoint& pos, const wxSize
         bar->Realize();
     Bind(wxEVT_MENU, &WndTopFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
     Bind(wxEVT_UPDATE_UI, &WndTopFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
-    for (int id : {int(wxID_OPEN), int(wxID_PREFERENCES), int(ID_CHECK_FOR_UPDATE)})
+    for (int id : {int(wxID_PREFERENCES)})
         Bind(wxEVT_UPDATE_UI, disableUnbuilt, id);
 
     // The manager docks the toolbars around the client window, which it takes as centre pane,
@@ -277,9 +279,16 @@ void WndTopFrame::onNewChart(wxCommandEvent&)
     CtChartView::createChartView(security.get(), Ct::eDaily, Ct::eCandle, tmpl);
 }
 
-void WndTopFrame::onOpenChart(wxCommandEvent&) {}
+void WndTopFrame::onOpenChart(wxCommandEvent&)
+{
+    openChartFile(this);
+}
 
-void WndTopFrame::onSaveChart(wxCommandEvent&) {}
+void WndTopFrame::onSaveChart(wxCommandEvent&)
+{
+    if (WndChartFrame* frame = activeChartFrame(this))
+        saveChartFile(frame);
+}
 
 void WndTopFrame::onUpdateSaveChart(wxUpdateUIEvent& event)
 {
@@ -396,7 +405,11 @@ void WndTopFrame::onIndicatorsHelp(wxCommandEvent&)
     CtUtils::showIndicatorHelp(nullptr);
 }
 
-void WndTopFrame::onCheckForUpdate(wxCommandEvent&) {}
+void WndTopFrame::onCheckForUpdate(wxCommandEvent& event)
+{
+    // The menu names itself as the sender; the check queued at start-up has none and is silent.
+    runUpdateCheck(event.GetEventObject() != nullptr);
+}
 
 void WndTopFrame::onAbout(wxCommandEvent&)
 {

@@ -146,8 +146,7 @@ protected:
         view->GetEventHandler()->ProcessEvent(e);
     }
 
-    /// Saves the chart picture, and the frame as the display shows it when ImageMagick's
-    /// import is at hand (the toolkit's screen surface does not see GTK 3's later paints).
+    /// Saves the chart picture, and the frame as the display shows it.
     void snapshot(const std::string& name)
     {
         view->Refresh(false);

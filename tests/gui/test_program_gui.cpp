@@ -368,11 +368,13 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Data", "&Tools", "&Help"}));
 
         // A registered downloader runs from its item of the Download submenu.
+        // The shipped quote plug-in has registered its own already; this one comes after it.
+        const std::size_t shipped = frame->downloaderIds().size();
         CtObjectSmartPtr<CountingDownloader> downloader(new CountingDownloader);
         app->registerDataDownloader(downloader.get());
-        ASSERT_EQ(frame->downloaderIds().size(), 1u);
-        EXPECT_EQ(bar->FindItem(frame->downloaderIds()[0])->GetItemLabel(), "Test Download");
-        command(frame, frame->downloaderIds()[0]);
+        ASSERT_EQ(frame->downloaderIds().size(), shipped + 1);
+        EXPECT_EQ(bar->FindItem(frame->downloaderIds().back())->GetItemLabel(), "Test Download");
+        command(frame, frame->downloaderIds().back());
         EXPECT_EQ(downloader->runs, 1);
 
         // The about box and the larger edition's notices come up over the main window.

@@ -38,8 +38,9 @@ Seen look(wxDialog& dlg, const std::string& name)
         wxMilliSleep(10);
     }
     Seen seen{name, dlg.GetScreenRect(), {}, {}};
+    // A chart's dialog centres on the chart it belongs to, the others on the main window.
     if (wxWindow* parent = dlg.GetParent())
-        seen.parent = wxGetTopLevelParent(parent)->GetScreenRect();
+        seen.parent = parent->IsShownOnScreen() ? parent->GetScreenRect() : wxGetTopLevelParent(parent)->GetScreenRect();
     const wxSize client = dlg.GetClientSize();
     std::function<void(wxWindow*)> visit = [&](wxWindow* w) {
         for (wxWindow* child : w->GetChildren()) {

@@ -1,0 +1,10 @@
+#pragma once
+
+class wxTopLevelWindow;
+
+/// Centres the window on its parent now and keeps it there when it is first shown.
+///
+/// A window manager may ignore the position a dialog asks for when it maps it (openbox does so
+/// for some dialogs of a chart and puts them at the top-left corner); the dialog is moved back
+/// once, so a user who moves it afterwards keeps the place they chose.
+void ctCentreOnParent(wxTopLevelWindow& window);
