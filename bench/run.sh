@@ -11,8 +11,9 @@ if [ ${#names[@]} -eq 0 ]; then
 fi
 for n in "${names[@]}"; do
     echo "== $n"
-    # The paint, start-up and download benchmarks open windows and need a display.
-    if { [ "$n" = bench_paint ] || [ "$n" = bench_startup ] || [ "$n" = bench_download ]; } && [ -z "${DISPLAY:-}" ]; then
+    # The paint, start-up, download and export benchmarks use the toolkit and need a display.
+    case "$n" in bench_paint | bench_startup | bench_download | bench_export) gui=1 ;; *) gui=0 ;; esac
+    if [ "$gui" = 1 ] && [ -z "${DISPLAY:-}" ]; then
         xvfb-run -a -s "-screen 0 1920x1080x24" "$build/$n"
     else
         "$build/$n"

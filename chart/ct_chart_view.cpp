@@ -12,6 +12,7 @@
 #include "ct_scale.h"
 #include "ct_series_id.h"
 #include "ct_zone.h"
+#include "dlg_chart_configuration.h"
 #include "wnd_chart_frame.h"
 
 #include <wx/artprov.h>
@@ -694,8 +695,8 @@ std::vector<CtMenuEntry> CtChartView::contextMenuAt(const wxPoint& p)
         facts.labels.push_back(z->indicatorAt(i) ? z->indicatorAt(i)->getLabel() : wxString());
     facts.numZones = chart->numZones();
     facts.volumeZoneVisible = chart->isVolZoneVisible();
-    // The quote editor and the chart configuration dialog are not part of this program yet.
-    facts.canConfigureChart = false;
+    // The quote editor is not part of this program yet.
+    facts.canConfigureChart = true;
     facts.canOpenQuoteEditor = false;
     return buildZoneMenu(facts);
 }
@@ -735,7 +736,9 @@ void CtChartView::runContextCommand(int id)
         onRemoveIndicsFromCurZone();
     else if (id == ID_SHOW_HIDE_VOLUME_BARS)
         onShowHideVolumeBars();
-    // ID_CONFIGURE_CHART and ID_OPEN_QUOTE_EDITOR stay disabled until their dialogs exist.
+    else if (id == ID_CONFIGURE_CHART)
+        onChartConfiguration();
+    // ID_OPEN_QUOTE_EDITOR stays disabled until its dialog exists.
 }
 
 void CtChartView::onRemoveIndicator(unsigned index)
@@ -761,6 +764,13 @@ void CtChartView::onConfigureIndicator(unsigned index)
     if (zone != chart->getMainZone())
         zone->setTitle(ind->getLabel().wc_str());
     refreshChart();
+}
+
+void CtChartView::onChartConfiguration()
+{
+    DlgChartConfiguration dialog(this, this);
+    if (dialog.ShowModal() == wxID_OK)
+        refreshChart();
 }
 
 void CtChartView::onRemoveAllIndicators()

@@ -128,6 +128,7 @@ private:
 
     void onRemoveIndicator(unsigned index);
     void onConfigureIndicator(unsigned index);
+    void onChartConfiguration();
     void onRemoveAllIndicators();
     void onRemoveIndicsFromCurZone();
     void onShowHideVolumeBars();

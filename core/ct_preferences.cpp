@@ -8,7 +8,6 @@
 #include <wx/config.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 
 #include <algorithm>
 

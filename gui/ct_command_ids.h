@@ -40,15 +40,11 @@ enum CtFrameCommandId {
 };
 
 /// Whether a command's feature is part of this build. Commands whose dialogs are not built yet
-/// (indicator selector, templates, export, chart configuration, quote editor, chart files,
-/// preferences, update check) stay in the menus, disabled.
+/// (the indicator selector) stay in the menus, disabled.
 inline bool ctCommandBuilt(int id)
 {
     switch (id) {
-    case 5022: // wxID_PREFERENCES
     case ID_ADD_INDICATOR:
-    case ID_EXPORT_CHART:
-    case ID_CHART_CONFIGURATION:
         return false;
     default:
         return true;

@@ -1,6 +1,8 @@
 #include "wnd_chart_frame.h"
 
 #include "ct_command_ids.h"
+#include "dlg_chart_configuration.h"
+#include "dlg_export.h"
 #include "ct_errors.h"
 #include "ct_file_dialog.h"
 #include "ct_market_zen.h"
@@ -53,8 +55,7 @@ WndChartFrame::WndChartFrame(wxMDIParentFrame* parent) : FBChartFrame(parent)
     menuChart->Check(ID_SHOW_LEGENDS, showLegends);
     Bind(wxEVT_MENU, &WndChartFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
     Bind(wxEVT_UPDATE_UI, &WndChartFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
-    for (int id : {ID_ADD_INDICATOR, ID_EXPORT_CHART, ID_CHART_CONFIGURATION})
-        Bind(wxEVT_UPDATE_UI, disableUnbuilt, id);
+    Bind(wxEVT_UPDATE_UI, disableUnbuilt, ID_ADD_INDICATOR);
 }
 
 WndChartFrame::~WndChartFrame()
@@ -348,9 +349,28 @@ void WndChartFrame::onUpdateShowLegends(wxUpdateUIEvent& event)
         event.Check(chartist->showLegend());
 }
 
-void WndChartFrame::onExportChart(wxCommandEvent&) {}
+void WndChartFrame::onExportChart(wxCommandEvent&)
+{
+    CtChartist* chartist = getChartist();
+    if (!chartist)
+        return;
+    if (!DlgExport::hasBars(chartist)) {
+        ctMessageBox(_("The chart has no price bars to export."), kProductTitle, wxOK | wxICON_ERROR, this);
+        return;
+    }
+    DlgExport dialog(chartist, this);
+    dialog.ShowModal();
+}
 
-void WndChartFrame::onConfigureChart(wxCommandEvent&) {}
+void WndChartFrame::onConfigureChart(wxCommandEvent&)
+{
+    CtChartView* view = getChartView();
+    if (!view)
+        return;
+    DlgChartConfiguration dialog(view, this);
+    if (dialog.ShowModal() == wxID_OK)
+        view->refreshChart();
+}
 
 WndChartFrame* activeChartFrame(wxWindow* mainWindow)
 {

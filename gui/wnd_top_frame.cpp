@@ -11,6 +11,7 @@
 #include "ct_market_zen.h"
 #include "ct_message_box.h"
 #include "ct_preferences.h"
+#include "ct_preferences_dlg.h"
 #include "ct_symbol_selector_dlg.h"
 #include "ct_template.h"
 #include "ct_toolbars.h"
@@ -298,9 +299,13 @@ void WndTopFrame::onUpdateSaveChart(wxUpdateUIEvent& event)
 void WndTopFrame::onUseDefaultTemplate(wxCommandEvent&)
 {
     if (!gDefaultTemplate) {
-        ctMessageBox(_("There is no default Template defined.\nIn the Chart tab of Preferences dialog, invoked from "
-                       "Tavelor->Preferences menu,\nyou can define default Template to be used for all new charts."),
-                     CT_PRODUCT_TITLE, wxOK | wxICON_INFORMATION, this);
+        wxString text = _("There is no default Template defined.\nIn the Chart tab of Preferences dialog, invoked from "
+                          "Tavelor->Preferences menu,\nyou can define default Template to be used for all new charts.");
+        // GTK wraps message boxes at about fifty characters, and broke the menu path at its
+        // hyphen: no-break spaces and a word joiner (U+2060) keep every line of the text whole.
+        text.Replace("->", wxString::FromUTF8("-\xE2\x81\xA0>"));
+        text.Replace(" ", wxString::FromUTF8("\xC2\xA0"));
+        ctMessageBox(text, CT_PRODUCT_TITLE, wxOK | wxICON_INFORMATION, this);
         return;
     }
     useDefaultTemplate = !useDefaultTemplate;
@@ -311,7 +316,11 @@ void WndTopFrame::onUpdateUseDefaultTemplate(wxUpdateUIEvent& event)
     event.Check(gDefaultTemplate && useDefaultTemplate);
 }
 
-void WndTopFrame::onPreferences(wxCommandEvent&) {}
+void WndTopFrame::onPreferences(wxCommandEvent&)
+{
+    CtPreferencesDlg dialog(this);
+    dialog.ShowModal();
+}
 
 void WndTopFrame::onCloseView(wxCommandEvent&)
 {

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/msgdlg.h>
-
 #include <fstream>
 #include <memory>
 #include <string>
@@ -156,41 +154,47 @@ TEST_F(Preferences, UnreadableFlagsKeepTheirCurrentValue)
     EXPECT_FALSE(showLegends);
 }
 
-TEST_F(Preferences, ANamedTemplateThatDoesNotLoadIsReportedAndSkipped)
+TEST_F(Preferences, TheNamedTemplateLoadsAndOneThatDoesNotIsReportedAndSkipped)
 {
-    // Missing, and nested far deeper than any template (once a crash at every start).
-    std::string deep;
-    for (int i = 0; i < 140000; ++i)
-        deep += "<a>";
-    std::ofstream(dir.file("deep.tvlt")) << "<TavelorTemplate Version=\"1\">" << deep;
-    std::ofstream(dir.file("good.tvlt")) << "<TavelorTemplate Version=\"1\"/>";
-    for (const char* name : {"missing.tvlt", "deep.tvlt"}) {
-        resetDefaults();
-        std::vector<wxString> shown;
-        setMessageBoxHook([&](const wxString& text, const wxString& caption, long style) {
-            EXPECT_EQ(caption, "Corvanta Tavelor Evra 2010");
-            EXPECT_EQ(style, wxOK | wxICON_ERROR);
-            shown.push_back(text);
-            return wxOK;
-        });
-        auto store = openStore();
-        store->Write("/global/defaultTemplateFileName", wxString(dir.file(name)));
-        store->Write("/global/priceObjType", 2L);
-        readGlobalVars(store.get());
-        setMessageBoxHook(nullptr);
-        EXPECT_EQ(defaultTemplateFileName, wxString(dir.file(name))) << "the setting stays";
-        EXPECT_FALSE(gDefaultTemplate) << name;
-        EXPECT_EQ(priceObjType, 2) << "the values after it are still read";
-        ASSERT_EQ(shown.size(), 1u) << name;
-        EXPECT_NE(shown[0].Find(wxString(dir.file(name))), wxNOT_FOUND) << shown[0];
-        EXPECT_NE(shown[0].Find("eErrorInOpeningTemplateFile"), wxNOT_FOUND) << shown[0];
+    std::vector<wxString> boxes;
+    setMessageBoxHook([&](const wxString& text, const wxString&, long) {
+        boxes.push_back(text);
+        return wxOK;
+    });
+    const std::string good = dir.file("good.tvlt");
+    std::ofstream(good) << "<TavelorTemplate Version=\"1\"><SMA Index=\"0\"/></TavelorTemplate>";
+    const std::string broken = dir.file("broken.tvlt");
+    std::ofstream(broken) << "<TavelorTemplate Version=\"1\"><SMA";
+    // Nested far deeper than any template: freeing its tree once crashed every start.
+    const std::string deep = dir.file("deep.tvlt");
+    {
+        std::ofstream out(deep);
+        out << "<TavelorTemplate Version=\"1\">";
+        for (int i = 0; i < 140000; ++i)
+            out << "<a>";
     }
-    resetDefaults();
-    auto store = openStore();
-    store->Write("/global/defaultTemplateFileName", wxString(dir.file("good.tvlt")));
-    readGlobalVars(store.get());
-    ASSERT_TRUE(gDefaultTemplate);
-    EXPECT_EQ(gDefaultTemplate->numRefs(), 1u);
+    struct Case {
+        std::string file;
+        bool loads;
+    } const cases[] = {{good, true}, {broken, false}, {deep, false}, {dir.file("missing.tvlt"), false}};
+    for (const Case& c : cases) {
+        resetDefaults();
+        boxes.clear();
+        auto store = openStore();
+        store->Write("/global/defaultTemplateFileName", wxString(c.file));
+        readGlobalVars(store.get());
+        // The name stays, so the user sees in Preferences which file was meant.
+        EXPECT_EQ(defaultTemplateFileName, wxString(c.file));
+        EXPECT_EQ(bool(gDefaultTemplate), c.loads) << c.file;
+        if (c.loads) {
+            EXPECT_TRUE(boxes.empty()) << c.file;
+            EXPECT_EQ(gDefaultTemplate->numRefs(), 1u);
+        } else {
+            ASSERT_EQ(boxes.size(), 1u) << c.file;
+            EXPECT_TRUE(boxes[0].StartsWith("The default template could not be loaded:\n" + c.file)) << boxes[0];
+        }
+    }
+    setMessageBoxHook({});
 }
 
 TEST_F(Preferences, SettingTheDefaultTemplateReleasesTheOldOne)

@@ -304,7 +304,7 @@ TEST(Program, FirstStartChartsAndShutdown)
         // No default template: the item explains and stays unchecked.
         command(frame, frame->GetMenuBar()->FindMenuItem("&Tavelor", "&Use Default Template"));
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_TRUE(boxes[0].StartsWith("There is no default Template defined."));
+        EXPECT_TRUE(boxes[0].StartsWith(wxString::FromUTF8("There\xC2\xA0is\xC2\xA0no\xC2\xA0" "default"))) << boxes[0];
         EXPECT_FALSE(updateState(frame, frame->GetMenuBar()->FindMenuItem("&Tavelor", "&Use Default Template")).checked);
 
         // Change Database where a view refuses to close: the old database stays.
