@@ -1,9 +1,13 @@
 // Chart painting: a 1600 x 900 chart view with price, volume, three overlays and two indicator
 // zones over a history of the real history database, at 10,000 and at 1,000,000 bars, normal zoom.
 // Prints, for each size, the time to open the chart (load the bars, compute and cache the
-// indicators, lay out and paint the first picture) and the time of one more full layout and
-// paint into the off-screen bitmap; then the repaint ratio 1,000,000 / 10,000.
-// Targets: ratio below 1.3, a full repaint under 16 ms, opening the large chart under 1 s.
+// indicators, lay out and paint the first picture), the time of one more full layout and paint
+// into the off-screen bitmap and the share of it that the AND layer of the filled graphics takes
+// (making its layers and combining them); then the repaint ratio 1,000,000 / 10,000. The pictures are saved
+// as tvl-bench-paint-<bars>.png in $TVL_BENCH_PNG_DIR (the temp folder when unset); lines without a
+// colour of their own get one fixed colour, so that two runs give the same pixels.
+// Targets: a full repaint within 6.9 ms (one frame at 144 Hz) at both sizes, ratio at most 1.1,
+// opening the large chart under 1 s.
 // Needs a display (bench/run.sh starts Xvfb when there is none).
 #include "ct_calculator.h"
 #include "ct_chart.h"
@@ -11,6 +15,7 @@
 #include "ct_chartist.h"
 #include "ct_data_provider_repository.h"
 #include "ct_plugin_loader.h"
+#include "ct_raster_and.h"
 #include "ct_talib_indicator.h"
 #include "ct_zone.h"
 
@@ -25,6 +30,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,7 +40,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kWidth = 1600, kHeight = 900;
-constexpr int kRepaints = 30;
+constexpr int kRepaints = 60;
+constexpr double kRepaintGoalMs = 6.9, kRatioGoal = 1.1;
 
 class BenchApp : public wxApp {
 public:
@@ -102,6 +109,7 @@ struct OpenChart {
     CtObjectSmartPtr<CtChartist> chartist;
     double openMs = 0;
     std::vector<double> repaints;
+    std::vector<double> rasterShares; // of each repaint, 0..1
 };
 
 void openChart(OpenChart& c, CtSecurity* security, CtDatabase* db,
@@ -131,12 +139,27 @@ void openChart(OpenChart& c, CtSecurity* security, CtDatabase* db,
 void repaint(OpenChart& c)
 {
     CtChart* chart = c.chartist->getChart();
+    CtRasterAnd::resetCost();
     const auto t1 = std::chrono::steady_clock::now();
     for (unsigned z = 0; z < chart->numZones(); ++z)
         chart->zoneAt(z)->setDirty();
     c.view->refreshChart();
     c.view->chartBitmap();
-    c.repaints.push_back(msSince(t1));
+    const double ms = msSince(t1);
+    c.repaints.push_back(ms);
+    c.rasterShares.push_back(ms > 0 ? CtRasterAnd::cost().seconds * 1000 / ms : 0);
+}
+
+// Today's default lines take a colour seeded by the clock; a picture to compare needs a fixed one.
+wxColour fixedLineColour()
+{
+    return wxColour(184, 232, 198);
+}
+
+fs::path pictureDir()
+{
+    const char* dir = std::getenv("TVL_BENCH_PNG_DIR");
+    return dir && *dir ? fs::path(dir) : fs::temp_directory_path();
 }
 
 double median(std::vector<double> v)
@@ -168,6 +191,7 @@ int main(int argc, char** argv)
             CtDataProviderRepository::instance()->getObj(CtAtom("com.Corvanta.Tavelor.tvldb"));
         const fs::path dir = fs::temp_directory_path() / ("tvl-bench-paint-" + std::to_string(::getpid()));
         fs::create_directories(dir);
+        setRandomColourSource(&fixedLineColour);
         const Corv_vector<CtObjectSmartPtr<TaLibIndicator>> protos = createTaLibIndicators();
 
         const unsigned sizes[2] = {10000, 1000000};
@@ -190,16 +214,17 @@ int main(int argc, char** argv)
                     repaint(c);
             for (int k = 0; k < 2; ++k) {
                 CtChart* chart = charts[k].chartist->getChart();
-                std::printf("%9u bars: open %8.1f ms, full layout + paint %6.2f ms (median of %d), %u bars "
-                            "visible (%d px), %u zones\n",
+                std::printf("%9u bars: open %8.1f ms, full layout + paint %6.2f ms (median of %d), of it %4.1f %% "
+                            "in the raster AND layer (median), %u bars visible (%d px), %u zones\n",
                             sizes[k], charts[k].openMs, median(charts[k].repaints), kRepaints,
-                            chart->numVisibleBars(), chart->getCandleWidth(), chart->numZones());
-                const fs::path png = fs::temp_directory_path() / ("tvl-bench-paint-" + std::to_string(sizes[k]) + ".png");
+                            100 * median(charts[k].rasterShares), chart->numVisibleBars(), chart->getCandleWidth(),
+                            chart->numZones());
+                const fs::path png = pictureDir() / ("tvl-bench-paint-" + std::to_string(sizes[k]) + ".png");
                 charts[k].view->chartBitmap().SaveFile(wxString(png.string()), wxBITMAP_TYPE_PNG);
             }
-            std::printf("repaint ratio 1,000,000 / 10,000 bars: %.2f (target below 1.3); repaint target 16 ms; "
+            std::printf("repaint ratio 1,000,000 / 10,000 bars: %.2f (goal at most %.1f); repaint goal %.1f ms; "
                         "open target 1000 ms\n",
-                        median(charts[1].repaints) / median(charts[0].repaints));
+                        median(charts[1].repaints) / median(charts[0].repaints), kRatioGoal, kRepaintGoalMs);
             for (OpenChart& c : charts)
                 delete c.frame;
             wxTheApp->ProcessPendingEvents();

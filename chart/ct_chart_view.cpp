@@ -309,8 +309,11 @@ void CtChartView::layOut()
         chart->setChartWidth(w);
 
     {
-        wxBitmap measure(std::max(1, w), kMeasureHeight);
-        wxMemoryDC dc(measure);
+        // The texts are measured on a DC whose size gives the pixels per millimetre too; a bitmap
+        // of that size costs more to make than the whole layout, so one serves every layout.
+        if (!measureBitmap.IsOk() || measureBitmap.GetWidth() != std::max(1, w))
+            measureBitmap = wxBitmap(std::max(1, w), kMeasureHeight);
+        wxMemoryDC dc(measureBitmap);
         chartist->setup(dc); // a failed layout keeps its width and height; the bars follow them
     }
     const int height = chart->chartHeight();
@@ -361,10 +364,13 @@ void CtChartView::paintBitmap()
         bitmap = wxBitmap(w, h);
     wxMemoryDC dc(bitmap);
     // A chart that cannot be laid out shows its background only, never the picture of
-    // another layout that no longer matches the scroll bars.
-    const wxColour bg = chartBackground(getChart());
-    dc.SetBackground(wxBrush(bg));
-    dc.Clear();
+    // another layout that no longer matches the scroll bars. A chart with a background colour
+    // paints it over the whole bitmap first, also when its layout fails: clearing before it
+    // would fill every pixel twice.
+    if (!chartist || !getChart() || !getChart()->getConfig().bg.IsOk()) {
+        dc.SetBackground(wxBrush(chartBackground(getChart())));
+        dc.Clear();
+    }
     // A copy of this view shares the chart and may have laid it out for its own width since.
     if (CtChart* chart = getChart())
         chart->setChartWidth(area.x);

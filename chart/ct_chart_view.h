@@ -139,6 +139,7 @@ private:
     CtHorzScroller horz;
     int lastChartHeight = 0;
     wxBitmap bitmap;
+    wxBitmap measureBitmap; // what a layout measures on, kept between layouts
     bool bitmapDirty = true;
     // Another view on the same chartist changed the shared chart since this one laid it out:
     // its scroll bars and picture belong to a chart that is no more.

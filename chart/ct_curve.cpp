@@ -144,6 +144,18 @@ wxBitmap CtCurve::getLegend(const wxFont& font, const wxColour& fg, const wxColo
     if (!getSeriesLabel(id, label) || label.empty())
         return wxNullBitmap;
 
+    // Without a scheme the line paints black, and so does its sample.
+    wxColour colour = *wxBLACK;
+    if (CtColorScheme* scheme = getColorScheme(false)) {
+        const Corv_vector<CtColorInfo>& colours = scheme->getColorInfos();
+        if (!colours.empty())
+            colour = colours.front().colour;
+    }
+    const Legend& last = lastLegend;
+    if (last.bitmap.IsOk() && last.length == length && last.label == label && last.line == colour && last.fg == fg &&
+        last.bg == bg && last.font == font)
+        return last.bitmap;
+
     const int p = font.GetPointSize();
     const int q = p / 4, h = p + p / 2;
     wxMemoryDC mdc;
@@ -159,13 +171,6 @@ wxBitmap CtCurve::getLegend(const wxFont& font, const wxColour& fg, const wxColo
     mdc.SetPen(ctPen(bg, 1));
     mdc.DrawRectangle(0, 0, width, h);
 
-    // Without a scheme the line paints black, and so does its sample.
-    wxColour colour = *wxBLACK;
-    if (CtColorScheme* scheme = getColorScheme(false)) {
-        const Corv_vector<CtColorInfo>& colours = scheme->getColorInfos();
-        if (!colours.empty())
-            colour = colours.front().colour;
-    }
     mdc.SetPen(ctPen(colour, penWidth, static_cast<wxPenStyle>(penStyle)));
     const int ly = h / 2 - penWidth / 2;
     mdc.DrawLine(q, ly, q + length, ly);
@@ -173,6 +178,7 @@ wxBitmap CtCurve::getLegend(const wxFont& font, const wxColour& fg, const wxColo
     mdc.SetBackgroundMode(wxTRANSPARENT);
     mdc.DrawText(label, 2 * q + length, h / 2 - th / 2);
     mdc.SelectObject(wxNullBitmap);
+    lastLegend = Legend{label, font, fg, bg, colour, length, bitmap};
     return bitmap;
 }
 

@@ -3,6 +3,9 @@
 
 #include "ct_drawable.h"
 
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/font.h>
 #include <wx/peninfobase.h>
 
 /// A line through the values of its DATA series in a pen style and width of its own; the only
@@ -31,6 +34,15 @@ protected:
 private:
     int penStyle;
     int penWidth;
+    // The zone asks for the legend at every paint; the last one is kept with what it shows.
+    struct Legend {
+        wxString label;
+        wxFont font;
+        wxColour fg, bg, line;
+        int length = -1;
+        wxBitmap bitmap;
+    };
+    mutable Legend lastLegend;
 };
 
 /// A solid line ("SOLIDLINE").

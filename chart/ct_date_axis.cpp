@@ -2,6 +2,7 @@
 
 #include "ct_metrics.h"
 #include "ct_price_history.h"
+#include "ct_text_sizes.h"
 #include "ct_utils.h"
 
 #include <wx/dc.h>
@@ -164,11 +165,11 @@ void CtDateAxis::display(wxDC& dc, const wxPoint& origin, Ct::CtAxisOrientation 
     dc.SetBackgroundMode(wxTRANSPARENT);
     dc.SetFont(config.labelFont);
     const int align = wxALIGN_CENTRE_HORIZONTAL | (dir == -1 ? wxALIGN_BOTTOM : 0);
-    const int cw = dc.GetCharWidth();
+    const int cw = ctCharWidth(dc);
 
     int nextFree = valueToPixel(scaleValue, bars.min);
     for (size_t k = 0; k < tickBars.size(); ++k) {
-        const wxSize ext = dc.GetTextExtent(labelTexts[k]);
+        const wxSize ext = ctTextExtent(dc, labelTexts[k]);
         const int w = ext.x + cw, h = ext.y + cw;
         const int x = valueToPixel(scaleValue, tickBars[k]);
         if (x < origin.x)
@@ -187,7 +188,7 @@ void CtDateAxis::display(wxDC& dc, const wxPoint& origin, Ct::CtAxisOrientation 
                 continue;
             boxWidth = w;
         }
-        dc.DrawLabel(labelTexts[k], wxRect(left, y0 + tickLength + cw, boxWidth, h), align);
+        ctDrawLabel(dc, labelTexts[k], wxRect(left, y0 + tickLength + cw, boxWidth, h), align);
         nextFree = left + boxWidth;
         dc.DrawLine(x, y0, x, y0 + dir * tickLength);
     }

@@ -44,9 +44,12 @@ int CtHistogram::display(wxDC& target, unsigned first, unsigned last, const CtSc
     const int half = cw / 2;
     const int base = ctBaseRow(ys, 0.0);
 
-    // The pass covers the columns and the zone's value span.
-    const int top = std::min(valueToPixel(ys, ys.max), valueToPixel(ys, ys.min));
-    const int bottom = std::max(valueToPixel(ys, ys.max), valueToPixel(ys, ys.min));
+    // The pass covers the columns and the zone's value span; of that, only the rows from the base
+    // to the farthest values can change, and only those are combined.
+    int top = base, bottom = base;
+    ctWidenToRows(ys, s, from, to, top, bottom);
+    top = std::max(top, std::min(valueToPixel(ys, ys.max), valueToPixel(ys, ys.min)));
+    bottom = std::min(bottom, std::max(valueToPixel(ys, ys.max), valueToPixel(ys, ys.min)));
     const int left = valueToPixel(xs, double(from)) - half - 1;
     const int right = valueToPixel(xs, double(to)) - half + cw + 1;
     CtRasterAnd pass(target, wxRect(left, top - 1, right - left + 1, bottom - top + 3));

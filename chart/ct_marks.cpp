@@ -8,6 +8,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <climits>
 
 int ctMarkSize(const CtScale& x)
 {
@@ -45,8 +46,13 @@ int CtMarks::display(wxDC& target, unsigned first, unsigned last, const CtScale&
         return eNoError;
     const int h = (ctMarkSize(xs) + 1) / 2;
 
-    const int top = std::min(valueToPixel(ys, ys.max), valueToPixel(ys, ys.min)) - h - 2;
-    const int bottom = std::max(valueToPixel(ys, ys.max), valueToPixel(ys, ys.min)) + h + 2;
+    // The pass covers the zone's value span and the arms of the crosses beyond it; of that, only
+    // the rows of the values and their arms can change, and only those are combined.
+    int rowTop = INT_MAX, rowBottom = INT_MIN;
+    if (!ctWidenToRows(ys, s, from, to, rowTop, rowBottom))
+        return eNoError; // no value to mark
+    const int top = std::max(rowTop, std::min(valueToPixel(ys, ys.max), valueToPixel(ys, ys.min))) - h - 2;
+    const int bottom = std::min(rowBottom, std::max(valueToPixel(ys, ys.max), valueToPixel(ys, ys.min))) + h + 2;
     const int left = valueToPixel(xs, double(from)) - h - 2;
     const int right = valueToPixel(xs, double(to)) + h + 2;
     CtRasterAnd pass(target, wxRect(left, top, right - left + 1, bottom - top + 1));

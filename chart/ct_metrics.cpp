@@ -1,31 +1,12 @@
 #include "ct_metrics.h"
 
+#include "ct_text_sizes.h"
+
 #include <wx/dc.h>
 #include <wx/dcscreen.h>
 #include <wx/font.h>
 
 namespace {
-// Selects a font for one measurement and puts the DC's own font back afterwards.
-class FontScope {
-public:
-    FontScope(wxDC& dc, const wxFont& font) : dc(dc), old(dc.GetFont())
-    {
-        if (font.IsOk())
-            dc.SetFont(font);
-    }
-    ~FontScope()
-    {
-        if (old.IsOk())
-            dc.SetFont(old);
-        else
-            dc.SetFont(wxNullFont);
-    }
-
-private:
-    wxDC& dc;
-    wxFont old;
-};
-
 wxRealPoint ratio(const wxSize& px, const wxSize& mm)
 {
     if (mm.x <= 0 || mm.y <= 0 || px.x <= 0 || px.y <= 0)
@@ -36,20 +17,17 @@ wxRealPoint ratio(const wxSize& px, const wxSize& mm)
 
 wxSize CtDcMetrics::textExtent(const wxString& text, const wxFont& font) const
 {
-    FontScope scope(dc, font);
-    return dc.GetTextExtent(text);
+    return ctTextExtent(dc, text, font);
 }
 
 int CtDcMetrics::charWidth(const wxFont& font) const
 {
-    FontScope scope(dc, font);
-    return dc.GetCharWidth();
+    return ctCharWidth(dc, font);
 }
 
 int CtDcMetrics::charHeight(const wxFont& font) const
 {
-    FontScope scope(dc, font);
-    return dc.GetCharHeight();
+    return ctCharHeight(dc, font);
 }
 
 wxRealPoint CtDcMetrics::pixelsPerMM() const

@@ -8,7 +8,9 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -32,14 +34,23 @@ void selectTints(wxDC& dc, const wxColour& c)
     dc.SetBrush(wxBrush(ctLighten(c), wxBRUSHSTYLE_SOLID));
 }
 
-// The pass of a filled graphic covers the bars drawn and the whole value span of the zone.
-wxRect passBounds(const CtScale& xs, const CtScale& ys, unsigned from, unsigned to)
+// The pass of a filled graphic covers the bars drawn and the value span of the zone, two pixels
+// more on each side for the outline; of that, only the rows that the finite values of its series
+// reach (and the base row of a mountain) can change, and only those are combined.
+wxRect passBounds(const CtScale& xs, const CtScale& ys, unsigned from, unsigned to,
+                  std::initializer_list<const CtSeries*> series, const int* baseRow = nullptr)
 {
-    const int top = std::min(valueToPixel(ys, ys.max), valueToPixel(ys, ys.min)) - 2;
-    const int bottom = std::max(valueToPixel(ys, ys.max), valueToPixel(ys, ys.min)) + 2;
+    const int spanTop = std::min(valueToPixel(ys, ys.max), valueToPixel(ys, ys.min)) - 2;
+    const int spanBottom = std::max(valueToPixel(ys, ys.max), valueToPixel(ys, ys.min)) + 2;
+    int top = baseRow ? *baseRow : INT_MAX, bottom = baseRow ? *baseRow : INT_MIN;
+    for (const CtSeries* s : series)
+        ctWidenToRows(ys, *s, from, to, top, bottom);
+    const bool any = top <= bottom;
+    top = any ? std::max(spanTop, top - 2) : spanTop;
+    bottom = any ? std::min(spanBottom, bottom + 2) : spanBottom;
     const int left = valueToPixel(xs, double(from)) - 2;
     const int right = valueToPixel(xs, double(to)) + 2;
-    return wxRect(left, top, right - left + 1, bottom - top + 1);
+    return wxRect(left, top, right - left + 1, std::max(0, bottom - top + 1));
 }
 
 } // namespace
@@ -83,7 +94,7 @@ int CtMountainBase::paint(wxDC& target, unsigned first, unsigned last, const CtS
     };
     auto point = [&](unsigned i) { return wxPoint(valueToPixel(xs, double(i)), valueToPixel(ys, v(i))); };
 
-    CtRasterAnd pass(target, passBounds(xs, ys, from, to));
+    CtRasterAnd pass(target, passBounds(xs, ys, from, to, {&s}, &yb));
     wxDC& dc = pass.dc();
     CtCrispPixels crisp(dc);
     CtObjectSmartPtr<CtColorScheme> scheme(getColorScheme(false));
@@ -200,7 +211,7 @@ int CtMountainBand::display(wxDC& target, unsigned first, unsigned last, const C
     if (to <= from)
         return eNoError;
 
-    CtRasterAnd pass(target, passBounds(xs, ys, from, to));
+    CtRasterAnd pass(target, passBounds(xs, ys, from, to, {&lo, &up}));
     wxDC& dc = pass.dc();
     CtCrispPixels crisp(dc);
     CtObjectSmartPtr<CtColorScheme> scheme(getColorScheme(false));

@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <cmath>
 
 bool ctFinitePixel(const CtScale& scale, double v, int& out)
@@ -28,6 +29,22 @@ int ctBaseRow(const CtScale& y, double base)
     if (row < atMax)
         row = atMax;
     return row;
+}
+
+bool ctWidenToRows(const CtScale& y, const CtSeries& s, unsigned from, unsigned to, int& top, int& bottom)
+{
+    bool any = false;
+    for (unsigned i = from;; ++i) {
+        int p;
+        if (ctFinitePixel(y, s.data[i - s.offset], p)) {
+            top = std::min(top, p);
+            bottom = std::max(bottom, p);
+            any = true;
+        }
+        if (i >= to)
+            break;
+    }
+    return any;
 }
 
 namespace {

@@ -24,6 +24,9 @@ CT_API int ctPixelSpan(const CtScale& scale, double a, double b);
 /// The row of a base value, clamped between the rows of the scale's max and min; a base without a
 /// finite pixel (log scale at or below 0) lies on the row of the min.
 CT_API int ctBaseRow(const CtScale& y, double base);
+/// Widens top and bottom to the pixels of the finite values of bars from..to of the series (bars
+/// the series covers); true when there was one.
+CT_API bool ctWidenToRows(const CtScale& y, const CtSeries& s, unsigned from, unsigned to, int& top, int& bottom);
 /// The value of bar i of a series (data[i - offset]).
 inline double ctValueAt(const CtSeries& s, unsigned i)
 {

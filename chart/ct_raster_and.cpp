@@ -1,11 +1,129 @@
 #include "ct_raster_and.h"
 
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The pixels of the cairo image surface that a DC paints into, when it paints straight into one
+// (memory DCs of the GTK toolkit do) with one surface pixel per device pixel.
+struct SurfacePixels {
+    cairo_t* cr = nullptr;
+    cairo_surface_t* surface = nullptr;
+    unsigned char* data = nullptr;
+    int stride = 0, width = 0, height = 0;
+};
+
+bool rgbSurfaceOf(wxDC& dc, SurfacePixels& out)
+{
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc || gc->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer())
+        return false;
+    cairo_t* cr = static_cast<cairo_t*>(gc->GetNativeContext());
+    if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+        return false;
+    cairo_surface_t* s = cairo_get_target(cr);
+    // A pushed group (a layer of the toolkit's own) is not the picture yet.
+    if (!s || cairo_get_group_target(cr) != s || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE)
+        return false;
+    // Pixels with alpha would need unpremultiplying; the chart's bitmaps have none.
+    if (cairo_image_surface_get_format(s) != CAIRO_FORMAT_RGB24)
+        return false;
+    double sx = 0, sy = 0, ox = 1, oy = 1;
+    cairo_surface_get_device_scale(s, &sx, &sy);
+    cairo_surface_get_device_offset(s, &ox, &oy);
+    if (sx != 1 || sy != 1 || ox != 0 || oy != 0)
+        return false;
+    cairo_surface_flush(s);
+    out.cr = cr;
+    out.surface = s;
+    out.data = cairo_image_surface_get_data(s);
+    out.stride = cairo_image_surface_get_stride(s);
+    out.width = cairo_image_surface_get_width(s);
+    out.height = cairo_image_surface_get_height(s);
+    return out.data != nullptr;
+}
+
+// The target's clipping as whole device pixels; false when cairo cannot say it as rectangles.
+bool clipRectangles(cairo_t* cr, std::vector<wxRect>& out)
+{
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    bool ok = list->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; ok && i < list->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = list->rectangles[i];
+        const double x1 = r.x + r.width, y1 = r.y + r.height;
+        if (r.x != std::floor(r.x) || r.y != std::floor(r.y) || x1 != std::floor(x1) || y1 != std::floor(y1) ||
+            std::fabs(r.x) > 1e9 || std::fabs(r.y) > 1e9 || std::fabs(x1) > 1e9 || std::fabs(y1) > 1e9)
+            ok = false;
+        else
+            out.emplace_back(int(r.x), int(r.y), int(x1 - r.x), int(y1 - r.y));
+    }
+    cairo_rectangle_list_destroy(list);
+    return ok;
+}
+
+CtRasterAnd::Cost gCost;
+
+// The layer bitmap that passes share; the toolkit is only used from the GUI thread.
+wxBitmap& sharedLayer()
+{
+    static wxBitmap layer;
+    return layer;
+}
+bool sharedInUse = false;
+
+// Paints the top-left w x h pixels of the layer's image surface white.
+bool whiten(wxDC& layer, int w, int h)
+{
+    SurfacePixels px;
+    if (!rgbSurfaceOf(layer, px) || px.width < w || px.height < h)
+        return false;
+    for (int y = 0; y < h; ++y)
+        std::memset(px.data + size_t(y) * px.stride, 0xFF, size_t(w) * 4);
+    cairo_surface_mark_dirty_rectangle(px.surface, 0, 0, w, h);
+    return true;
+}
+
+// Adds the time of its scope to the cost of the passes.
+class CostScope {
+public:
+    CostScope() : start(std::chrono::steady_clock::now()) {}
+    ~CostScope() { gCost.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+
+private:
+    std::chrono::steady_clock::time_point start;
+};
+
+} // namespace
+
+CtRasterAnd::Cost CtRasterAnd::cost()
+{
+    return gCost;
+}
+
+void CtRasterAnd::resetCost()
+{
+    gCost = Cost();
+}
 
 CtRasterAnd::CtRasterAnd(wxDC& t, const wxRect& bounds)
     : target(t), pen(t.GetPen()), brush(t.GetBrush()), function(t.GetLogicalFunction())
 {
+    CostScope timed;
+    ++gCost.passes;
     if (!target.GetGraphicsContext()) {
         // A raster DC: it has the operation itself.
         target.SetLogicalFunction(wxAND);
@@ -25,11 +143,26 @@ CtRasterAnd::CtRasterAnd(wxDC& t, const wxRect& bounds)
                         bounds.height);
     area = device.Intersect(wxRect(0, 0, selected.GetWidth(), selected.GetHeight()));
     const int w = area.width > 0 ? area.width : 1, h = area.height > 0 ? area.height : 1;
-    bitmap.reset(new wxBitmap(w, h, 24));
+    // Passes follow one another: one layer bitmap, grown to the largest area, serves them all, so
+    // that a repaint allocates no pixels. A pass started inside another gets its own.
+    wxBitmap& shared = sharedLayer();
+    if (!sharedInUse) {
+        if (!shared.IsOk() || shared.GetWidth() < w || shared.GetHeight() < h)
+            shared = wxBitmap(std::max(w, shared.IsOk() ? shared.GetWidth() : 0),
+                              std::max(h, shared.IsOk() ? shared.GetHeight() : 0), 24);
+        sharedInUse = usesShared = true;
+        bitmap = &shared;
+    } else {
+        own = wxBitmap(w, h, 24);
+        bitmap = &own;
+    }
     layer.reset(new wxMemoryDC(*bitmap));
-    // White is the identity of AND: only what the pass paints changes the target.
-    layer->SetBackground(*wxWHITE_BRUSH);
-    layer->Clear();
+    // White is the identity of AND: only what the pass paints changes the target. Only the area
+    // is read back, and only it needs to start white.
+    if (!whiten(*layer, w, h)) {
+        layer->SetBackground(*wxWHITE_BRUSH);
+        layer->Clear();
+    }
     const wxPoint lo = target.GetLogicalOrigin();
     const wxPoint dorg = target.GetDeviceOrigin();
     layer->SetLogicalOrigin(lo.x, lo.y);
@@ -48,31 +181,68 @@ wxDC& CtRasterAnd::dc()
     return layer ? static_cast<wxDC&>(*layer) : target;
 }
 
+bool CtRasterAnd::andIntoSurface()
+{
+    SurfacePixels top, under;
+    if (!rgbSurfaceOf(*layer, top) || !rgbSurfaceOf(target, under) || top.width < area.width ||
+        top.height < area.height)
+        return false;
+    std::vector<wxRect> clip;
+    if (!clipRectangles(under.cr, clip))
+        return false;
+    const wxRect inside = area.Intersect(wxRect(0, 0, under.width, under.height));
+    for (const wxRect& c : clip) {
+        const wxRect r = inside.Intersect(c);
+        if (r.width <= 0 || r.height <= 0)
+            continue;
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            // Every channel of the target ANDed with the layer's; the unused top byte stays.
+            uint32_t* d = reinterpret_cast<uint32_t*>(under.data + size_t(y) * under.stride) + r.x;
+            const uint32_t* s =
+                reinterpret_cast<const uint32_t*>(top.data + size_t(y - area.y) * top.stride) + (r.x - area.x);
+            for (int x = 0; x < r.width; ++x)
+                d[x] &= s[x] | 0xFF000000u;
+        }
+        cairo_surface_mark_dirty_rectangle(under.surface, r.x, r.y, r.width, r.height);
+    }
+    return true;
+}
+
+void CtRasterAnd::andThroughImages()
+{
+    const wxImage top = bitmap->GetSubBitmap(wxRect(0, 0, area.width, area.height)).ConvertToImage();
+    wxImage under = target.GetAsBitmap(&area).ConvertToImage();
+    if (!top.IsOk() || !under.IsOk() || under.GetWidth() != top.GetWidth() || under.GetHeight() != top.GetHeight())
+        return;
+    unsigned char* d = under.GetData();
+    const unsigned char* s = top.GetData();
+    const size_t n = size_t(under.GetWidth()) * under.GetHeight() * 3;
+    for (size_t i = 0; i < n; ++i)
+        d[i] &= s[i];
+    if (under.HasAlpha())
+        under.ClearAlpha();
+    target.DrawBitmap(wxBitmap(under, 24), target.DeviceToLogicalX(area.x), target.DeviceToLogicalY(area.y), false);
+}
+
 void CtRasterAnd::finish()
 {
     if (finished)
         return;
     finished = true;
+    CostScope timed;
     if (layer) {
+        const bool covers = area.width > 0 && area.height > 0;
+        // Straight on the pixels where both DCs paint into plain image surfaces; else through
+        // copies of the two areas.
+        const bool done = !covers || andIntoSurface();
         layer->SelectObject(wxNullBitmap);
         layer.reset();
-        if (area.width > 0 && area.height > 0) {
-            const wxImage top = bitmap->ConvertToImage();
-            wxImage under = target.GetAsBitmap(&area).ConvertToImage();
-            if (top.IsOk() && under.IsOk() && under.GetWidth() == top.GetWidth() &&
-                under.GetHeight() == top.GetHeight()) {
-                unsigned char* d = under.GetData();
-                const unsigned char* s = top.GetData();
-                const size_t n = size_t(under.GetWidth()) * under.GetHeight() * 3;
-                for (size_t i = 0; i < n; ++i)
-                    d[i] &= s[i];
-                if (under.HasAlpha())
-                    under.ClearAlpha();
-                target.DrawBitmap(wxBitmap(under, 24), target.DeviceToLogicalX(area.x),
-                                  target.DeviceToLogicalY(area.y), false);
-            }
-        }
-        bitmap.reset();
+        if (!done)
+            andThroughImages();
+        if (usesShared)
+            sharedInUse = false;
+        own = wxNullBitmap;
+        bitmap = nullptr;
     }
     target.SetLogicalFunction(function);
     target.SetBrush(brush);

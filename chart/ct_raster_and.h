@@ -21,6 +21,15 @@ class wxMemoryDC;
 /// printers) it paints plainly. Pen, brush and logical function of the target are put back.
 class CT_API CtRasterAnd {
 public:
+    /// What the passes cost on their own (making layers, combining them), not the drawing into them.
+    struct Cost {
+        unsigned passes = 0;
+        double seconds = 0;
+    };
+    /// The cost of the passes since the last resetCost (for measurements).
+    static Cost cost();
+    static void resetCost();
+
     /// Starts a pass over bounds (logical coordinates of target; only what lies inside counts).
     CtRasterAnd(wxDC& target, const wxRect& bounds);
     /// Ends the pass (see finish).
@@ -36,12 +45,17 @@ public:
     void finish();
 
 private:
+    bool andIntoSurface();
+    void andThroughImages();
+
     wxDC& target;
     wxPen pen;
     wxBrush brush;
     wxRasterOperationMode function;
     wxRect area; // device pixels of the target covered by the layer
-    std::unique_ptr<wxBitmap> bitmap;
+    wxBitmap* bitmap = nullptr; // the layer's pixels: the bitmap passes share, or own
+    wxBitmap own;
+    bool usesShared = false;
     std::unique_ptr<wxMemoryDC> layer;
     bool finished = false;
 };

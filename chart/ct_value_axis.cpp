@@ -1,6 +1,7 @@
 #include "ct_value_axis.h"
 
 #include "ct_metrics.h"
+#include "ct_text_sizes.h"
 
 #include <wx/dc.h>
 
@@ -194,8 +195,8 @@ void CtValueAxis::display(wxDC& dc, const wxPoint& origin, Ct::CtAxisOrientation
     dc.SetBackgroundMode(wxTRANSPARENT);
     dc.SetFont(config.labelFont);
 
-    const int cw = dc.GetCharWidth();
-    const int ch = dc.GetCharHeight();
+    const int cw = ctCharWidth(dc);
+    const int ch = ctCharHeight(dc);
     const int boxLeft = dir == 1 ? origin.x + tickLength + cw : origin.x;
     const int boxWidth = minWidthValue - tickLength - cw;
     const int align = wxALIGN_CENTRE_VERTICAL | (dir == -1 ? wxALIGN_RIGHT : wxALIGN_LEFT);
@@ -203,11 +204,11 @@ void CtValueAxis::display(wxDC& dc, const wxPoint& origin, Ct::CtAxisOrientation
     int limit = origin.y + valueToPixel(scaleValue, rangeValue.min);
     for (size_t i = 0; i < tickValues.size(); ++i) {
         const int y = origin.y + valueToPixel(scaleValue, tickValues[i]);
-        const int th = dc.GetTextExtent(labelTexts[i]).y;
+        const int th = ctTextExtent(dc, labelTexts[i]).y;
         if (y + th / 2 >= limit)
             continue;
         dc.DrawLine(x0, y, x0 + dir * tickLength, y);
-        dc.DrawLabel(labelTexts[i], wxRect(boxLeft, y - ch, boxWidth, 2 * ch), align);
+        ctDrawLabel(dc, labelTexts[i], wxRect(boxLeft, y - ch, boxWidth, 2 * ch), align);
         limit = y - th / 2;
     }
 

@@ -5,6 +5,7 @@
 #include "ct_errors.h"
 #include "ct_indicator.h"
 #include "ct_metrics.h"
+#include "ct_text_sizes.h"
 
 #include <wx/dc.h>
 
@@ -311,7 +312,7 @@ int CtZone::display(wxDC& dc, bool showLegends, const wxColour& background)
         dc.SetFont(config.titleFont);
         dc.SetTextForeground(config.titleTextColor);
         dc.SetBackgroundMode(wxTRANSPARENT);
-        dc.DrawLabel(title, wxRect(origin.x, origin.y, width, titleHeight), config.titleAlignment);
+        ctDrawLabel(dc, title, wxRect(origin.x, origin.y, width, titleHeight), config.titleAlignment);
         top = origin.y + titleHeight + titleGap;
     }
 
@@ -348,7 +349,7 @@ int CtZone::display(wxDC& dc, bool showLegends, const wxColour& background)
             dc.SetFont(config.titleFont);
         dc.SetTextForeground(config.titleTextColor);
         dc.SetBackgroundMode(wxTRANSPARENT);
-        dc.DrawLabel(title, wxRect(origin.x, top, width, plotHeight), config.titleAlignment);
+        ctDrawLabel(dc, title, wxRect(origin.x, top, width, plotHeight), config.titleAlignment);
     }
     return eNoError;
 }

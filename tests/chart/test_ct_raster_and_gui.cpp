@@ -7,8 +7,13 @@
 #include "ct_raster_and.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+
+#include <limits>
+#include <memory>
+#include <string>
 
 using namespace tvltest;
 
@@ -138,4 +143,138 @@ TEST(CtRasterAnd, MountainAndMarksKeepAGridLineVisible)
     EXPECT_EQ(pixel(im, between, 20), wxColour(192, 192, 192)) << "grid above the mountain untouched";
     const int mx = valueToPixel(x, 5);
     EXPECT_EQ(pixel(im, mx + 3, gridRow + 3), wxColour(250 & 13, 10 & 165, 250 & 13)) << "a mark over the fill";
+}
+
+namespace {
+
+// A picture with something different in every pixel, so that any pixel the AND gets wrong shows.
+wxBitmap noise(int w, int h)
+{
+    wxImage im(w, h, false);
+    unsigned seed = 20;
+    unsigned char* p = im.GetData();
+    for (int i = 0; i < w * h * 3; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        p[i] = (unsigned char)(0x80 | (seed >> 16));
+    }
+    return wxBitmap(im, 24);
+}
+
+wxBitmap white(int w, int h)
+{
+    wxBitmap bmp(w, h, 24);
+    wxMemoryDC dc(bmp);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    return bmp;
+}
+
+// A big pass that leaves black in every pixel of the layer bitmap that the passes share, so that a
+// later, smaller pass that forgot to start white would show it.
+void soilLayers()
+{
+    wxBitmap scratch = white(640, 480);
+    wxMemoryDC dc(scratch);
+    CtRasterAnd pass(dc, wxRect(0, 0, 640, 480));
+    pass.dc().SetPen(*wxBLACK_PEN);
+    pass.dc().SetBrush(*wxBLACK_BRUSH);
+    pass.dc().DrawRectangle(0, 0, 640, 480);
+}
+
+struct Placement {
+    const char* name;
+    wxPoint deviceOrigin;
+    wxRect clip; // empty: none
+};
+
+// Paints the graphic on a copy of under as the zone would, with the placement's origin and clip.
+// Plainly (through a graphics context on the bitmap, unclipped), the graphic paints its own
+// colours without a layer.
+wxImage paintOver(const CtDrawable& d, const wxBitmap& under, const Placement& p, const CtScale& x,
+                  const CtScale& y, unsigned last, bool plainly)
+{
+    wxBitmap bmp = under.GetSubBitmap(wxRect(0, 0, under.GetWidth(), under.GetHeight()));
+    {
+        wxMemoryDC memory(bmp);
+        std::unique_ptr<wxGCDC> direct(plainly ? new wxGCDC(memory) : nullptr);
+        wxDC& dc = direct ? static_cast<wxDC&>(*direct) : memory;
+        dc.SetDeviceOrigin(p.deviceOrigin.x, p.deviceOrigin.y);
+        if (!plainly && !p.clip.IsEmpty())
+            dc.SetClippingRegion(p.clip);
+        soilLayers();
+        EXPECT_EQ(d.display(dc, 0, last, x, y), eNoError);
+    }
+    return bmp.ConvertToImage();
+}
+
+} // namespace
+
+// Every pixel of a filled graphic inside the clip must be what lay under it ANDed with the
+// graphic painted plainly on white, and every pixel outside stays, however the passes cut down
+// what they combine and reuse. (The layer paints unclipped: cairo's coverage of a slanted edge
+// at a clip border is not the same as without the clip.)
+TEST(CtRasterAnd, EveryPixelIsTheAndOfWhatLayUnderAndOfTheGraphicOnWhite)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    OwnedSeries wave(0, {3, 1, -2, 4, nan, 2.5, -4, 0.5, 3.5, 6, -1, 2, 1.5, nan, 4.5, -3, 2, 1});
+    OwnedSeries low(0, {1, 0, -1, 2, nan, 1, -3, 0, 2, 3, -2, 1, 1, nan, 2, -4, 0, 0});
+    OwnedSeries high(0, {2, 2, 1, 1, 3, 2, -1, 1, 4, 5, 0, 3, 0, nan, 4, -2, 3, 2});
+    // The graphics span only part of the zone's values, so their passes combine a few rows of it.
+    const unsigned last = 17;
+    const CtScale x = barScale(14, last + 1), y = valueScale(-10, 10, 300, 0);
+
+    FedKind<CtHistogram> histogram;
+    histogram.setDataSeries(CtAtom("DATA"), wave.series);
+    histogram.setColorScheme(new CtUniColorScheme(wxColour(200, 100, 50)));
+    FedKind<CtMountain> mountain;
+    mountain.setDataSeries(CtAtom("CLIFF"), wave.series);
+    mountain.setSeries(CtAtom("BASE"), CtSeriesId(eConstant, nullptr, -1, 1.0));
+    mountain.setColorScheme(new CtUniColorScheme(wxColour(0, 160, 0)));
+    FedKind<CtInvertedMountain> inverted;
+    inverted.setDataSeries(CtAtom("CLIFF"), wave.series);
+    inverted.setSeries(CtAtom("BASE"), CtSeriesId(eConstant, nullptr, -1, 1.0));
+    inverted.setColorScheme(new CtUniColorScheme(wxColour(90, 40, 220)));
+    FedKind<CtMountainBand> band;
+    band.setDataSeries(CtAtom("LOWER_CLIFF"), low.series);
+    band.setDataSeries(CtAtom("UPPER_CLIFF"), high.series);
+    band.setColorScheme(new CtUniColorScheme(wxColour(255, 230, 120)));
+    FedKind<CtMarks> marks;
+    marks.setDataSeries(CtAtom("DATA"), wave.series);
+    marks.setColorScheme(new CtUniColorScheme(wxColour(250, 10, 250)));
+    const struct {
+        const char* name;
+        const CtDrawable& graphic;
+    } graphics[] = {{"histogram", histogram}, {"mountain", mountain}, {"inverted mountain", inverted},
+                    {"band", band}, {"marks", marks}};
+
+    const Placement placements[] = {
+        {"plain", wxPoint(0, 0), wxRect()},
+        {"moved and clipped", wxPoint(17, 9), wxRect(40, 30, 150, 120)},
+        {"partly off the bitmap", wxPoint(-60, -40), wxRect()},
+    };
+    const int w = 300, h = 320;
+    const wxBitmap under = noise(w, h), blank = white(w, h);
+    const wxImage before = under.ConvertToImage();
+    for (const auto& g : graphics)
+        for (const Placement& p : placements) {
+            SCOPED_TRACE(std::string(g.name) + ", " + p.name);
+            const wxImage onWhite = paintOver(g.graphic, blank, p, x, y, last, true);
+            const wxImage got = paintOver(g.graphic, under, p, x, y, last, false);
+            ASSERT_TRUE(onWhite.IsOk() && got.IsOk());
+            wxRect inside(0, 0, w, h);
+            if (!p.clip.IsEmpty())
+                inside = wxRect(p.clip.GetPosition() + p.deviceOrigin, p.clip.GetSize());
+            const unsigned char *a = before.GetData(), *b = onWhite.GetData(), *r = got.GetData();
+            int wrong = 0, painted = 0;
+            wxPoint first;
+            for (int i = 0; i < w * h * 3; ++i) {
+                const wxPoint at(i / 3 % w, i / 3 / w);
+                const bool combined = inside.Contains(at);
+                painted += combined && b[i] != 0xFF;
+                if (r[i] != (combined ? a[i] & b[i] : a[i]) && wrong++ == 0)
+                    first = at;
+            }
+            EXPECT_GT(painted, 0) << "the graphic painted something";
+            EXPECT_EQ(wrong, 0) << "wrong channels, the first at " << first.x << ", " << first.y;
+        }
 }
