@@ -13,6 +13,7 @@
 #include "ct_series_id.h"
 #include "ct_zone.h"
 #include "dlg_chart_configuration.h"
+#include "dlg_price_history.h"
 #include "wnd_chart_frame.h"
 
 #include <wx/artprov.h>
@@ -701,9 +702,9 @@ std::vector<CtMenuEntry> CtChartView::contextMenuAt(const wxPoint& p)
         facts.labels.push_back(z->indicatorAt(i) ? z->indicatorAt(i)->getLabel() : wxString());
     facts.numZones = chart->numZones();
     facts.volumeZoneVisible = chart->isVolZoneVisible();
-    // The quote editor is not part of this program yet.
     facts.canConfigureChart = true;
-    facts.canOpenQuoteEditor = false;
+    // A read-only database opens the editor read-only: the bars can still be looked at.
+    facts.canOpenQuoteEditor = registered;
     return buildZoneMenu(facts);
 }
 
@@ -744,7 +745,8 @@ void CtChartView::runContextCommand(int id)
         onShowHideVolumeBars();
     else if (id == ID_CONFIGURE_CHART)
         onChartConfiguration();
-    // ID_OPEN_QUOTE_EDITOR stays disabled until its dialog exists.
+    else if (id == ID_OPEN_QUOTE_EDITOR)
+        onOpenQuoteEditor();
 }
 
 void CtChartView::onRemoveIndicator(unsigned index)
@@ -811,6 +813,15 @@ void CtChartView::onRemoveIndicsFromCurZone()
     while (zone->numIndicator() > 1)
         zone->removeIndicatorAt(zone->numIndicator() - 1);
     refreshChart();
+}
+
+void CtChartView::onOpenQuoteEditor()
+{
+    if (!registered)
+        return;
+    // Saved edits come back as a change notification, which repaints this view.
+    DlgPriceHistory editor(securityId, this);
+    editor.ShowModal();
 }
 
 void CtChartView::onShowHideVolumeBars()

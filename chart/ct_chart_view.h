@@ -132,6 +132,7 @@ private:
     void onRemoveAllIndicators();
     void onRemoveIndicsFromCurZone();
     void onShowHideVolumeBars();
+    void onOpenQuoteEditor();
 
     CtObjectSmartPtr<CtChartist> chartist;
     unsigned securityId = 0;

@@ -5,6 +5,7 @@
 #include "ct_indicator.h"
 #include "ct_series_id.h"
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -111,6 +112,10 @@ struct PeriodEntry {
     }
 
     CtObjectSmartPtr<CtPriceHistory> history;
+    // A load that failed (the file busy or damaged) is no empty history: its code and when it
+    // failed, so that the next request a moment later reads again.
+    int loadError = eNoError;
+    std::chrono::steady_clock::time_point failedAt;
     std::map<CtObjectSmartPtr<CtIndicator>, OutputSet, IndicatorLess> outputs;
     std::map<void*, CtSeries> keyed;
 };
@@ -302,20 +307,50 @@ const CtPriceHistory* CtCalculator::prices(Ct::CtPeriod period) const
     if (!entry)
         return nullptr;
     PeriodMap::iterator found = entry->periods.find(period);
-    if (found != entry->periods.end())
-        return found->second.history.get();
+    const auto now = std::chrono::steady_clock::now();
+    if (found != entry->periods.end()) {
+        PeriodEntry& cached = found->second;
+        // A failure is answered from the cache for a moment, so that the many requests of one
+        // layout do not each wait out another program's lock; after that the next one retries.
+        if (cached.loadError == eNoError || now - cached.failedAt < loadRetryInterval)
+            return cached.history.get();
+    }
 
     CtObjectSmartPtr<CtPriceHistory> history;
+    int error = eNoError;
     if (period == Ct::eDaily) {
         const int64 all = 0;
-        history = security->getPriceHistory(Ct::eDaily, all, all);
+        CtPriceHistory* loaded = nullptr;
+        error = security->readPriceHistory(Ct::eDaily, all, all, loaded);
+        history = loaded;
+        if (error != eNoError)
+            history.reset();
     } else if (const CtPriceHistory* daily = prices(Ct::eDaily)) {
         history = daily->transform(period);
+    } else {
+        // A longer period is derived from the daily history: it fails with it, and keeps no
+        // entry of its own, so that it is derived again once the daily history loads.
+        const PeriodMap::iterator dailyEntry = entry->periods.find(Ct::eDaily);
+        if (dailyEntry != entry->periods.end() && dailyEntry->second.loadError != eNoError)
+            return nullptr;
     }
     // A missing history is remembered too, until the next change notification.
     PeriodEntry& created = entry->periods[period];
     created.history = history;
+    created.loadError = error;
+    created.failedAt = now;
     return created.history.get();
+}
+
+int CtCalculator::loadError(Ct::CtPeriod period) const
+{
+    SecurityEntry* entry = dataValid() ? findEntry(database.get(), securityId) : nullptr;
+    if (!entry)
+        return eNoError;
+    // Every period is derived from the daily history: its load is the one that can fail.
+    (void)period;
+    PeriodMap::iterator found = entry->periods.find(Ct::eDaily);
+    return found == entry->periods.end() ? eNoError : found->second.loadError;
 }
 
 int CtCalculator::getDataSeries(const CtSeriesId& id, CtSeries& out) const
@@ -325,8 +360,10 @@ int CtCalculator::getDataSeries(const CtSeriesId& id, CtSeries& out) const
         return eInvalidInput;
     const CtPriceHistory* history = prices(timeframe);
     // Without bars there is no range to describe (numBars - 1 would wrap around).
-    if (!history || history->numBars() == 0)
-        return eInvalidPriceHistory;
+    if (!history || history->numBars() == 0) {
+        const int failed = loadError(timeframe);
+        return failed != eNoError ? failed : int(eInvalidPriceHistory);
+    }
     const unsigned n = history->numBars();
 
     switch (id.kind) {

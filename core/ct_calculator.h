@@ -8,6 +8,8 @@
 #include "ct_price_history.h"
 #include "ct_series.h"
 
+#include <chrono>
+
 class CtSeriesId;
 
 /// Hands out the cached histories and series of one security at one current period.
@@ -31,19 +33,27 @@ public:
     /// Sets the current period (nothing is loaded); 0.
     int setCurrentTimeframe(Ct::CtPeriod period);
 
-    /// The cached history of that period (loaded or derived on first use); null without data.
+    /// The cached history of that period (loaded or derived on first use); null without data
+    /// and when the load failed (loadError tells which; a failed load is tried again on a
+    /// request made loadRetryInterval or more after it).
     const CtPriceHistory* prices(Ct::CtPeriod period) const;
+    /// The error code of the failed load behind a null history of that period, or 0.
+    int loadError(Ct::CtPeriod period) const;
     /// The cached history of the current period.
     const CtPriceHistory* prices() const { return prices(timeframe); }
 
     /// A price column or indicator output at the current period: 0 and out filled;
-    /// 55 without a cache entry, 23 when the period has no bars, 41 when the id names no series.
+    /// 55 without a cache entry, 23 when the period has no bars (the load's error code when
+    /// loading failed), 41 when the id names no series.
     int getDataSeries(const CtSeriesId& id, CtSeries& out) const;
     /// Stores a series under a caller's key at the current period, taking over its buffer
     /// (freed with CorvFree, also when replaced); 55 without a cache entry (the buffer stays the caller's).
     int setDataSeries(void* key, const CtSeries& series) const;
     /// The series stored under the key: 0; 55 without a cache entry; 41 when nothing is stored.
     int getDataSeries(void* key, CtSeries& out) const;
+
+    /// How long a failed load is answered from the cache before a request reads again.
+    static constexpr std::chrono::milliseconds loadRetryInterval{1000};
 
     /// Drops the cached periods below a day of that security id, in every database.
     static void discardIntradayCache(unsigned securityId);

@@ -73,6 +73,13 @@ int CtSecurity::deleteQuotes(const int64&, const int64&)
     return eNotImplemented;
 }
 
+int CtSecurity::readPriceHistory(Ct::CtPeriod period, const int64& from, const int64& to,
+                                 CtPriceHistory*& out) const
+{
+    out = getPriceHistory(period, from, to);
+    return eNoError;
+}
+
 int CtView::activate()
 {
     if (!isValid())

@@ -134,6 +134,11 @@ public:
     virtual int storePriceHistory(const CtPriceHistory* history);
     /// Deletes the bars with from <= timestamp <= to and announces the change. Default: 50.
     virtual int deleteQuotes(const int64& from, const int64& to);
+    /// getPriceHistory that tells a failed read from a missing history: 0 with out the new
+    /// history (null when there is none), or the read's error code with out null.
+    /// Default: getPriceHistory, 0.
+    virtual int readPriceHistory(Ct::CtPeriod period, const int64& from, const int64& to,
+                                 CtPriceHistory*& out) const;
 
 protected:
     CtSecurity() = default;

@@ -266,10 +266,11 @@ int CtPriceHistory::updateForSplit(int64 date, int a, int b)
 
     // Daily and longer bars are compared by calendar date, so a bar of the split day is
     // left alone even when its stamp sits an hour before the date's stamp (daylight saving).
+    // The date itself may be a bar stamp (a detected split) or the local midnight a date
+    // control gives (an entered one); dateDayNumber reads both as the same day.
     const bool byDate = period >= Ct::eDaily;
-    auto before = [&](int64 ts) {
-        return byDate ? CtUtils::barDayNumber(ts) < CtUtils::barDayNumber(date) : ts < date;
-    };
+    const int64 splitDay = byDate ? CtUtils::dateDayNumber(date) : 0;
+    auto before = [&](int64 ts) { return byDate ? CtUtils::barDayNumber(ts) < splitDay : ts < date; };
     if (!before(mTimestamp.front()) || before(mTimestamp.back()))
         return eNoError;
 

@@ -1,5 +1,6 @@
 #include "ct_utils.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
@@ -97,19 +98,54 @@ CtCalendarDate civilFromDays(int64 z)
 
 int64 barDayNumber(int64 ms)
 {
-    // Rounded to the nearest midnight without forming ms + half a day, which could overflow.
+    // Rounded to the nearest midnight without forming ms + half a day or days * a day,
+    // either of which overflows at the ends of int64.
     int64 days = floorDiv(ms, kMsPerDay);
-    if (ms - days * kMsPerDay >= kMsPerDay / 2)
+    int64 rest = ms % kMsPerDay;
+    if (rest < 0)
+        rest += kMsPerDay;
+    if (rest >= kMsPerDay / 2)
         ++days;
     return days;
 }
 
 CtCalendarDate barDate(int64 ms) { return civilFromDays(barDayNumber(ms)); }
 
+int64 dateDayNumber(int64 ms)
+{
+    // West of UTC the bar stamp comes first (local midnight plus a negative offset), east of
+    // it the local midnight does; either way the start moves by about a day per day, so the
+    // rounded UTC day is at most one off.
+    const long standardOffset = standardOffsetSeconds();
+    const int64 lead = std::min<long>(standardOffset, 0) * int64(1000);
+    auto dayStart = [&](int64 day) {
+        const CtCalendarDate d = civilFromDays(day);
+        return localDayStart(d.year, d.month, d.day) * 1000 + lead;
+    };
+    int64 day = barDayNumber(ms);
+    for (int i = 0; i < 3 && ms < dayStart(day); ++i)
+        --day;
+    for (int i = 0; i < 3 && ms >= dayStart(day + 1); ++i)
+        ++day;
+    return day;
+}
+
+CtCalendarDate dateOf(int64 ms) { return civilFromDays(dateDayNumber(ms)); }
+
 bool isValidDate(int year, int month, int day)
 {
     return year >= kMinYear && year <= kMaxYear && month >= 1 && month <= 12 && day >= 1 &&
            day <= daysInMonth(year, month);
+}
+
+bool isWithinHandledYears(int64 ms)
+{
+    // Day numbers of the first and last day handled; a bar belongs to the day of its
+    // nearest midnight, so this is the same test as the year of barDate(ms).
+    static const int64 first = daysFromCivil(kMinYear, 1, 1);
+    static const int64 last = daysFromCivil(kMaxYear, 12, 31);
+    const int64 day = barDayNumber(ms);
+    return day >= first && day <= last;
 }
 
 long standardOffsetSeconds()
@@ -142,6 +178,10 @@ int64 dailyTimestamp(int year, int month, int day)
 
 int64 alignDate(const int64& ms, Ct::CtPeriod p)
 {
+    // Far outside the years handled the stamps of a period's first day would leave int64
+    // (and no time zone rules apply there): such a time is its own key.
+    if (p >= Ct::eDaily && !isWithinHandledYears(ms))
+        return ms;
     CtCalendarDate d;
     switch (p) {
     case Ct::eWeekly: {

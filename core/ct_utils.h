@@ -30,7 +30,7 @@ constexpr int kMaxYear = 2999;
 
 /// Key of the period of length p that holds the daily-or-longer bar at ms (week: Sunday
 /// with the bar's time of day; month, quarter, year: the day stamp of its first day);
-/// any other period returns ms unchanged.
+/// any other period, and a bar outside the years handled, returns ms unchanged.
 CT_API int64 alignDate(const int64& ms, Ct::CtPeriod p);
 
 /// Calendar date of a daily-or-longer bar: the UTC date of the UTC midnight nearest to ms.
@@ -39,8 +39,20 @@ CT_API CtCalendarDate barDate(int64 ms);
 /// Day number of a daily-or-longer bar (days since 1970-01-01 of barDate), for comparing dates.
 CT_API int64 barDayNumber(int64 ms);
 
+/// Day number of a date that may come as a daily bar stamp, as the local midnight of the date
+/// (what date controls give) or as its UTC midnight. A day starts at the earlier of its local
+/// midnight and its bar stamp, so each of the three names its own date in every zone from
+/// UTC-12 to UTC+14, where barDayNumber would take a far-east local midnight for the day before.
+CT_API int64 dateDayNumber(int64 ms);
+/// Calendar date of dateDayNumber.
+CT_API CtCalendarDate dateOf(int64 ms);
+
 /// True when y/m/d is a real date with the year in kMinYear..kMaxYear.
 CT_API bool isValidDate(int year, int month, int day);
+
+/// True when the date of the bar at ms (barDate) has its year in kMinYear..kMaxYear. Times
+/// outside are no bars the program handles: stored rows with them are left out.
+CT_API bool isWithinHandledYears(int64 ms);
 
 /// Stamp of a daily bar: local midnight of the date plus the local standard-time offset, in
 /// ms; 0 for a date isValidDate refuses.

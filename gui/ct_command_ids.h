@@ -39,14 +39,9 @@ enum CtFrameCommandId {
     // ID_CHECK_FOR_UPDATE (6006) is declared by the application object, which posts it.
 };
 
-/// Whether a command's feature is part of this build. Commands whose dialogs are not built yet
-/// (the indicator selector) stay in the menus, disabled.
-inline bool ctCommandBuilt(int id)
+/// Whether a command's feature is part of this build. Every command's dialog is built now; the
+/// menus and toolbars still ask here, the one place to leave a feature out of a build.
+inline bool ctCommandBuilt(int)
 {
-    switch (id) {
-    case ID_ADD_INDICATOR:
-        return false;
-    default:
-        return true;
-    }
+    return true;
 }

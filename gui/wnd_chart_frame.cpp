@@ -5,6 +5,7 @@
 #include "dlg_export.h"
 #include "ct_errors.h"
 #include "ct_file_dialog.h"
+#include "ct_indicator_selector_dlg.h"
 #include "ct_market_zen.h"
 #include "ct_message_box.h"
 #include "ct_preferences.h"
@@ -40,11 +41,6 @@ const PeriodRow kPeriods[] = {
     {ID_PERIOD_YEARLY, Ct::eYearly, "Yearly"},
 };
 
-void disableUnbuilt(wxUpdateUIEvent& event)
-{
-    event.Enable(false);
-}
-
 } // namespace
 
 WndChartFrame::WndChartFrame(wxMDIParentFrame* parent) : FBChartFrame(parent)
@@ -55,7 +51,6 @@ WndChartFrame::WndChartFrame(wxMDIParentFrame* parent) : FBChartFrame(parent)
     menuChart->Check(ID_SHOW_LEGENDS, showLegends);
     Bind(wxEVT_MENU, &WndChartFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
     Bind(wxEVT_UPDATE_UI, &WndChartFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
-    Bind(wxEVT_UPDATE_UI, disableUnbuilt, ID_ADD_INDICATOR);
 }
 
 WndChartFrame::~WndChartFrame()
@@ -247,7 +242,17 @@ void WndChartFrame::onUpdatePeriodicity(wxUpdateUIEvent& event)
     event.Check(periodOfCommand(id) == period);
 }
 
-void WndChartFrame::onAddIndicator(wxCommandEvent&) {}
+void WndChartFrame::onAddIndicator(wxCommandEvent&)
+{
+    CtChartist* chartist = getChartist();
+    if (!chartist)
+        return;
+    const CtObjectSmartPtr<CtIndicator> indicator = DlgIndicatorSelector::selectIndicator();
+    if (!indicator)
+        return;
+    chartist->addIndicator(indicator.get());
+    refresh();
+}
 
 void WndChartFrame::onAddTemplateIndicators(wxCommandEvent&)
 {

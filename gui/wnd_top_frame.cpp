@@ -16,6 +16,7 @@
 #include "ct_template.h"
 #include "ct_toolbars.h"
 #include "ct_update_check.h"
+#include "dlg_price_history.h"
 #include "wnd_chart_frame.h"
 #include "wx_config_ex.h"
 
@@ -338,12 +339,24 @@ void WndTopFrame::onExit(wxCommandEvent&)
     Close(true);
 }
 
-void WndTopFrame::onQuoteEditor(wxCommandEvent&) {}
+void WndTopFrame::onQuoteEditor(wxCommandEvent&)
+{
+    CtApplication* app = CtApplication::getApp();
+    CtDatabase* db = app ? app->currentDatabase() : nullptr;
+    if (!db || db->isReadOnly())
+        return;
+    CtSymbolSelectorDlg* selector = CtSymbolSelectorDlg::instance();
+    if (!selector || selector->ShowModal() != wxID_OK || selector->getSelectedIds().empty())
+        return;
+    DlgPriceHistory editor(selector->getSelectedIds()[0], this);
+    editor.ShowModal();
+}
 
 void WndTopFrame::onUpdateQuoteEditor(wxUpdateUIEvent& event)
 {
-    // The price-history editor is not part of this build yet.
-    event.Enable(false);
+    CtApplication* app = CtApplication::getApp();
+    CtDatabase* db = app ? app->currentDatabase() : nullptr;
+    event.Enable(db && !db->isReadOnly());
 }
 
 void WndTopFrame::onDatabaseInfo(wxCommandEvent&)

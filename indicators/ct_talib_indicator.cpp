@@ -3,6 +3,7 @@
 #include "ct_color_scheme.h"
 #include "ct_curve.h"
 #include "ct_histogram.h"
+#include "ct_indic_config_dlg.h"
 #include "ct_horz_line.h"
 #include "ct_marks.h"
 #include "ct_mountain.h"
@@ -467,10 +468,10 @@ int TaLibIndicator::setDrawables(const CtDrawableVector& list)
     return eNoError;
 }
 
-bool TaLibIndicator::configure(int /*flags*/)
+bool TaLibIndicator::configure(int flags)
 {
     if (getOptParams().empty() && getOutputNames().empty()) return true;
-    return false;
+    return configureIndicator(this, paramRowSpecs(function), flags);
 }
 
 Corv_vector<CtObjectSmartPtr<TaLibIndicator>> createTaLibIndicators()

@@ -68,11 +68,19 @@ int TvlCategoryTable::insertCategoryRow(const wxString& country, const wxString&
 TvlCategoryIterator::TvlCategoryIterator(TvlCategoryTable* categoryTable) : table(categoryTable)
 {
     TvlStatement stmt;
-    stmt.prepare(table->database()->connection(), "SELECT category_id FROM security_category;");
-    if (!stmt)
+    const int rc = stmt.prepare(table->database()->connection(), "SELECT category_id FROM security_category;");
+    if (!stmt) {
+        readResult = tvlSqlError(rc);
         return;
-    while (stmt.step() == SQLITE_ROW)
+    }
+    int step;
+    while ((step = stmt.step()) == SQLITE_ROW)
         ids.push_back(static_cast<unsigned>(stmt.columnInt64(0)));
+    // A list cut short by a busy or damaged file is no list at all.
+    if (step != SQLITE_DONE) {
+        ids.clear();
+        readResult = tvlSqlError(step);
+    }
 }
 
 unsigned TvlCategoryIterator::next()
@@ -91,8 +99,14 @@ int TvlCategory::loadRow(unsigned categoryId, TvlCategoryTable* categoryTable)
     if (!stmt)
         return tvlSqlError(rc);
     stmt.bindInt64(1, categoryId);
-    if (stmt.step() != SQLITE_ROW)
+    const int step = stmt.step();
+    if (step == SQLITE_DONE)
         return eUnknownError;
+    if (step != SQLITE_ROW)
+        return tvlSqlError(step);
+    // A row another tool left without its parts names no list table of its own.
+    if (stmt.columnIsNull(0) || stmt.columnIsNull(1) || stmt.columnIsNull(2))
+        return eInvalidData;
     table = categoryTable;
     id = categoryId;
     const wxString code = stmt.columnText(0);
@@ -139,14 +153,19 @@ int TvlCategory::findSecurities(const wxString& tickerPattern, const wxString& n
 {
     CtObjectSmartPtr<TvlSecurityIterator> it(
         new TvlSecurityIterator(const_cast<TvlCategory*>(this), tickerPattern, namePattern));
+    Corv_vector<CtObjectSmartPtr<CtSecurity>> found;
     for (; !it->atEnd(); it->next()) {
-        // A row numbered past 16 bits would be listed under another security's id.
-        if (it->row().columnInt64(0) > kMaxId)
+        // A row numbered past 16 bits would be listed under another security's id, and a row
+        // without a ticker (written by another tool) has no price table of its own.
+        if (it->row().columnInt64(0) > kMaxId || !TvlSecurity::hasTicker(it->row()))
             continue;
         CtObjectSmartPtr<TvlSecurity> security(new TvlSecurity(const_cast<TvlCategory*>(this)));
         security->fill(it->row());
-        securities.push_back(CtObjectSmartPtr<CtSecurity>(security.get()));
+        found.push_back(CtObjectSmartPtr<CtSecurity>(security.get()));
     }
+    if (it->result() != 0)
+        return it->result();
+    securities.insert(securities.end(), found.begin(), found.end());
     return 0;
 }
 
@@ -159,7 +178,7 @@ CtSecurity* TvlCategory::getSecurity(const wxString& ticker) const
     if (!stmt)
         return nullptr;
     stmt.bindText(1, ticker);
-    if (stmt.step() != SQLITE_ROW || stmt.columnInt64(0) > kMaxId)
+    if (stmt.step() != SQLITE_ROW || stmt.columnInt64(0) > kMaxId || !TvlSecurity::hasTicker(stmt))
         return nullptr;
     auto* security = new TvlSecurity(const_cast<TvlCategory*>(this));
     security->fill(stmt);
@@ -175,7 +194,7 @@ CtSecurity* TvlCategory::getSecurityById(unsigned fullId) const
     if (!stmt)
         return nullptr;
     stmt.bindInt64(1, fullId & 0xFFFF);
-    if (stmt.step() != SQLITE_ROW)
+    if (stmt.step() != SQLITE_ROW || !TvlSecurity::hasTicker(stmt))
         return nullptr;
     auto* security = new TvlSecurity(const_cast<TvlCategory*>(this));
     security->fill(stmt);
@@ -189,6 +208,10 @@ int TvlCategory::addSecurity(const wxString& ticker, const wxString& name)
 
 int TvlCategory::insertSecurity(const wxString& ticker, const wxString& name)
 {
+    // A ticker is part of its price table's name: an empty one would be listed nowhere, and
+    // one holding a NUL cuts every statement that names that table.
+    if (ticker.empty() || ticker.find(wxUniChar(0)) != wxString::npos)
+        return eInvalidInput;
     TvlDatabase* db = database();
     CtObjectSmartPtr<TvlDatabase> hold(db);
 
@@ -212,38 +235,14 @@ int TvlCategory::insertSecurity(const wxString& ticker, const wxString& name)
     if (rc != 0)
         return rc;
 
-    // SQLite compares table names without case, and the parts of a price-table name are
-    // joined by "_", which tickers and exchanges may hold too: a new security whose price
-    // table would be another security's would mix both histories. The same ticker in this
-    // category is left to the list table's unique constraint.
-    const wxString priceTable = tvlPriceTableName(ticker, assetClass.code, exchangeName, countryCode, securityType());
-    CtObjectSmartPtr<TvlCategoryTable> categories(new TvlCategoryTable);
-    categories->init(db);
-    CtObjectSmartPtr<TvlCategoryIterator> it(new TvlCategoryIterator(categories));
-    for (; !it->atEnd(); it->next()) {
-        CtObjectSmartPtr<TvlCategory> other(new TvlCategory);
-        if (other->loadRow(it->currentId(), categories) != 0)
-            continue;
-        TvlSql list("SELECT ticker FROM ");
-        list.addIdentifier(other->listTableName()).add(";");
-        TvlStatement tickers;
-        tickers.prepare(db->connection(), list);
-        if (!tickers)
-            continue;
-        const bool sameList = other->listTableName() == listTable;
-        while (tickers.step() == SQLITE_ROW) {
-            const wxString otherTicker = tickers.columnText(0);
-            if (sameList && otherTicker == ticker)
-                continue;
-            if (tvlSameTableName(priceTable, tvlPriceTableName(otherTicker, other->assetClass.code, other->exchange(),
-                                                               other->country(), other->securityType())))
-                return eObjectWithSameNameAlreadyExists;
-        }
-    }
-
+    bool attempted = false;
     TvlSql insert("INSERT INTO ");
     insert.addIdentifier(listTable).add("(category_id, ticker, security_name) VALUES(?, ?, ?);");
     rc = db->withSavepoint("tvl_insert_security", [&]() {
+        const int clash = findPriceTableClash(ticker);
+        if (clash != 0)
+            return clash;
+        attempted = true;
         TvlStatement stmt;
         const int prepared = stmt.prepare(db->connection(), insert);
         if (!stmt)
@@ -256,8 +255,102 @@ int TvlCategory::insertSecurity(const wxString& ticker, const wxString& name)
             return tvlSqlError(step);
         return sqlite3_last_insert_rowid(db->connection()) > kMaxId ? int(eDataOutOfRange) : 0;
     });
-    CtDataChangeReactorMgr::instance()->notifyDatabaseChange();
+    if (attempted)
+        CtDataChangeReactorMgr::instance()->notifyDatabaseChange();
     return rc;
+}
+
+namespace {
+
+// SQLite folds ASCII letters only when it compares table names.
+bool foldEqual(const char* a, const char* b, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char ca = static_cast<unsigned char>(a[i]);
+        unsigned char cb = static_cast<unsigned char>(b[i]);
+        if (ca >= 'A' && ca <= 'Z')
+            ca = static_cast<unsigned char>(ca - 'A' + 'a');
+        if (cb >= 'A' && cb <= 'Z')
+            cb = static_cast<unsigned char>(cb - 'A' + 'a');
+        if (ca != cb)
+            return false;
+    }
+    return true;
+}
+
+// An index of the tickers without case, so that the clash check looks a ticker up instead
+// of reading the whole list. SQLite keeps it up to date on every insert, also for other tools
+// and earlier builds, which do not need to know it.
+int ensureTickerIndex(TvlDatabase* db, const wxString& listTable)
+{
+    TvlSql sql("CREATE INDEX IF NOT EXISTS ");
+    sql.addIdentifier("ticker_nocase_of_" + listTable)
+        .add(" ON ")
+        .addIdentifier(listTable)
+        .add("(ticker COLLATE NOCASE);");
+    return db->execSql(sql);
+}
+
+} // namespace
+
+int TvlCategory::findPriceTableClash(const wxString& ticker) const
+{
+    // SQLite compares table names without case, and the parts of a price-table name are
+    // joined by "_", which tickers and exchanges may hold too: a new security whose price
+    // table would be another security's would mix both histories. A price table is the
+    // ticker followed by its category's part ("_STOCK_NYSE_US"), so only a category whose
+    // part matches the end of the new name can hold a clashing ticker, and that ticker is
+    // the rest of the name: one indexed lookup per such category. The same ticker in this
+    // category is left to the list table's unique constraint.
+    TvlDatabase* db = database();
+    const std::string prefix = "price_hist_of_";
+    const std::string wanted =
+        tvlPriceTableName(ticker, assetClass.code, exchangeName, countryCode, securityType()).utf8_string().substr(
+            prefix.size());
+
+    TvlStatement categories;
+    int rc = categories.prepare(db->connection(), "SELECT security_type, exchange, country FROM security_category;");
+    if (!categories)
+        return tvlSqlError(rc);
+    CtAssetClassTable classes;
+    int step;
+    while ((step = categories.step()) == SQLITE_ROW) {
+        const wxString code = categories.columnText(0);
+        const wxString exchange = categories.columnText(1);
+        const wxString country = categories.columnText(2);
+        const CtAssetClass& cls = classes.getAssestClassFromCode(code);
+        const std::string part =
+            tvlPriceTableName(wxString(), cls.code, exchange, country, cls.securityType).utf8_string().substr(
+                prefix.size());
+        const std::size_t partLength = part.size();
+        if (partLength > wanted.size() || !foldEqual(part.data(), wanted.data() + wanted.size() - partLength, partLength))
+            continue;
+        const std::string otherTicker = wanted.substr(0, wanted.size() - partLength);
+        const wxString otherList = tvlListTableName(code, exchange, country);
+        rc = ensureTickerIndex(db, otherList);
+        if (rc != 0) {
+            if (tvlMissingTable(db->connection(), -rc))
+                continue; // a category without securities
+            return rc;
+        }
+        TvlSql sql("SELECT ticker FROM ");
+        sql.addIdentifier(otherList).add(" WHERE ticker = ? COLLATE NOCASE;");
+        TvlStatement tickers;
+        rc = tickers.prepare(db->connection(), sql);
+        if (!tickers)
+            return tvlSqlError(rc);
+        tickers.bindText(1, otherTicker.data(), static_cast<int>(otherTicker.size()));
+        const bool sameList = otherList == listTable;
+        int found;
+        while ((found = tickers.step()) == SQLITE_ROW) {
+            if (sameList && tickers.columnText(0) == ticker)
+                continue;
+            return eObjectWithSameNameAlreadyExists;
+        }
+        if (found != SQLITE_DONE)
+            return tvlSqlError(found);
+    }
+    return step == SQLITE_DONE ? 0 : tvlSqlError(step);
 }
 
 int TvlCategory::setUpdateTimestamp(int64 timestamp)

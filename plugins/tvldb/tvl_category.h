@@ -47,6 +47,8 @@ protected:
 class TvlCategoryIterator : public TvlTableIterator {
 public:
     explicit TvlCategoryIterator(TvlCategoryTable* table);
+    /// 0 when every id was read; the negated SQLite code of a failed read (then no ids).
+    int result() const { return readResult; }
     unsigned size() const override { return static_cast<unsigned>(ids.size()); }
     unsigned currentId() const override { return index < ids.size() ? ids[index] : 0; }
     unsigned next() override;
@@ -56,6 +58,7 @@ private:
     CtObjectSmartPtr<TvlCategoryTable> table;
     std::vector<unsigned> ids;
     std::size_t index = 0;
+    int readResult = 0;
 };
 
 /// One category row: country, exchange and asset class, and its list table.
@@ -64,7 +67,8 @@ public:
     TvlCategory() = default;
     ~TvlCategory() override = default;
 
-    /// Loads the row of the id; 0, 66 (no row) or a negated SQLite code.
+    /// Loads the row of the id; 0, 66 (no row), 38 (a country, exchange or code is NULL) or a
+    /// negated SQLite code.
     int loadRow(unsigned id, TvlCategoryTable* table);
 
     unsigned getId() const override { return id; }
@@ -74,12 +78,14 @@ public:
     int getSecurities(Corv_vector<CtObjectSmartPtr<CtSecurity>>& securities) const override;
     CtSecurity* getSecurity(const wxString& ticker) const override;
     CtSecurity* getSecurityById(unsigned id) const override;
-    /// 0 added; 61 when its price table would be another security's; 40 beyond 16-bit ids; else SQL error.
+    /// 0 added; 55 for an empty ticker or one holding a NUL; 61 when its price table would be
+    /// another security's; 40 beyond 16-bit ids; else SQL error.
     int addSecurity(const wxString& ticker, const wxString& name) override;
     int setUpdateTimestamp(int64 timestamp) override;
     int64 getUpdateTimestamp() const override;
 
-    /// Appends the securities in ticker order; only empty patterns select anything.
+    /// Appends the securities in ticker order (rows without a ticker are left out); only empty
+    /// patterns select anything. A failed read appends nothing and returns its negated SQLite code.
     virtual int findSecurities(const wxString& tickerPattern, const wxString& namePattern,
                                Corv_vector<CtObjectSmartPtr<CtSecurity>>& securities) const;
 
@@ -93,6 +99,9 @@ public:
 
 private:
     int insertSecurity(const wxString& ticker, const wxString& name);
+    /// 61 when the price table of the ticker would be another security's, 0 when not, or the
+    /// negated code of a failed read.
+    int findPriceTableClash(const wxString& ticker) const;
 
     unsigned id = 0;
     CtObjectSmartPtr<TvlCategoryTable> table;

@@ -43,13 +43,23 @@ int TvlDatabase::getCategories(Corv_vector<CtObjectSmartPtr<CtCategory>>& catego
     CtObjectSmartPtr<TvlCategoryTable> table(new TvlCategoryTable);
     table->init(const_cast<TvlDatabase*>(this));
     CtObjectSmartPtr<TvlCategoryIterator> it(new TvlCategoryIterator(table));
-    while (!it->atEnd()) {
+    if (it->result() != 0)
+        return it->result();
+    Corv_vector<CtObjectSmartPtr<CtCategory>> found;
+    for (; !it->atEnd(); it->next()) {
+        if (it->currentId() > kMaxCategoryId)
+            continue;
         CtObjectSmartPtr<TvlCategory> category(new TvlCategory);
-        // A row that vanished between reading the ids and loading it is left out.
-        if (it->currentId() <= kMaxCategoryId && category->loadRow(it->currentId(), table) == 0)
-            categories.push_back(CtObjectSmartPtr<CtCategory>(category.get()));
-        it->next();
+        const int rc = category->loadRow(it->currentId(), table);
+        // A row that vanished between reading the ids and loading it, or one without its
+        // parts, is left out; a read that fails fails the listing.
+        if (rc == eUnknownError || rc == eInvalidData)
+            continue;
+        if (rc != 0)
+            return rc;
+        found.push_back(CtObjectSmartPtr<CtCategory>(category.get()));
     }
+    categories.insert(categories.end(), found.begin(), found.end());
     return 0;
 }
 
@@ -113,19 +123,26 @@ int TvlDatabase::insertCategory(const wxString& country, const wxString& code, c
     CtObjectSmartPtr<TvlCategoryTable> table(new TvlCategoryTable);
     table->init(this);
     // SQLite compares table names without case: a category whose list table folds onto an
-    // existing one's would share (and mix) its securities.
+    // existing one's would share (and mix) its securities. Checked and inserted in one write
+    // transaction, so that another program cannot add the same name in between.
     const wxString listTable = tvlListTableName(code, exchange, country);
-    TvlStatement rows;
-    rows.prepare(connection(), "SELECT security_type, exchange, country FROM security_category;");
-    if (rows) {
-        while (rows.step() == SQLITE_ROW) {
+    return withSavepoint("tvl_add_category", [&]() {
+        TvlStatement rows;
+        const int prepared = rows.prepare(connection(), "SELECT security_type, exchange, country FROM security_category;");
+        if (!rows)
+            return tvlSqlError(prepared);
+        int step;
+        while ((step = rows.step()) == SQLITE_ROW) {
             if (tvlSameTableName(listTable, tvlListTableName(rows.columnText(0), rows.columnText(1),
                                                              rows.columnText(2))))
-                return eObjectWithSameNameAlreadyExists;
+                return int(eObjectWithSameNameAlreadyExists);
         }
-    }
-    CtDataChangeReactorMgr::instance()->notifyDatabaseChange();
-    return table->insertCategoryRow(country, code, exchange);
+        if (step != SQLITE_DONE)
+            return tvlSqlError(step);
+        rows.finalize();
+        CtDataChangeReactorMgr::instance()->notifyDatabaseChange();
+        return table->insertCategoryRow(country, code, exchange);
+    });
 }
 
 int TvlDatabase::setClientData(const char* key, const void* data, unsigned length)

@@ -36,7 +36,8 @@ public:
     /// Opens the file; 0 or 33.
     int open(const wxString& location);
 
-    /// Runs fn inside a savepoint of its own; keeps its work only when fn returns 0.
+    /// Runs fn inside a savepoint of its own (a write transaction of its own outside one);
+    /// keeps its work only when fn returns 0.
     template <class Fn>
     int withSavepoint(const char* name, Fn&& fn);
 
@@ -47,23 +48,37 @@ private:
 template <class Fn>
 int TvlDatabase::withSavepoint(const char* name, Fn&& fn)
 {
+    if (!engineInTransaction()) {
+        // On its own the work is one write transaction, with the write lock taken first: what
+        // fn reads before it writes (a check for a clashing name) stays true until the commit,
+        // whatever another program does with the file meanwhile.
+        const int started = execSql("BEGIN IMMEDIATE;");
+        if (started != 0)
+            return started;
+        const int rc = fn();
+        if (rc != 0) {
+            execSql("ROLLBACK;");
+            return rc;
+        }
+        const int committed = execSql("COMMIT;");
+        // A failed COMMIT can leave SQLite inside the transaction with nobody to end it.
+        if (committed != 0 && engineInTransaction())
+            execSql("ROLLBACK;");
+        return committed;
+    }
     TvlSql begin("SAVEPOINT ");
     begin.add(name).add(";");
     const int started = execSql(begin);
     if (started != 0)
         return started;
     const int rc = fn();
-    TvlSql end;
     if (rc != 0) {
-        end.add("ROLLBACK TO ").add(name).add(";");
-        execSql(end);
+        TvlSql undo("ROLLBACK TO ");
+        undo.add(name).add(";");
+        execSql(undo);
     }
     TvlSql release("RELEASE ");
     release.add(name).add(";");
     const int released = execSql(release);
-    // Outside a transaction of ours the release is the commit: when it fails SQLite can stay
-    // inside the transaction with nothing on our stack to end it, so undo it here.
-    if (released != 0 && !inTransaction() && engineInTransaction())
-        execSql("ROLLBACK;");
     return rc != 0 ? rc : released;
 }

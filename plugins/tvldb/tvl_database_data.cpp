@@ -1,9 +1,12 @@
 #include "tvl_database_data.h"
 
 #include "ct_errors.h"
+#include "ct_utils.h"
 
 #include <corv_alloc.h>
 #include <sqlite3.h>
+#include <wx/intl.h>
+#include <wx/log.h>
 
 #include <cstring>
 
@@ -43,6 +46,10 @@ int TvlDatabaseData::openConnection(const wxString& location)
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(file.utf8_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
+        // Another program may have the file open: wait for its locks (it holds them for the
+        // length of one store) instead of failing at once. The file keeps its rollback
+        // journal, so other tools and earlier builds read and write it as before.
+        sqlite3_busy_timeout(handle, busyTimeoutMs);
         // Opening is lazy: a file that is not a database only fails at its first read,
         // so read the schema now and refuse it here rather than at some later call.
         TvlStatement probe;
@@ -93,7 +100,11 @@ int TvlDatabaseData::beginLevel()
     const int id = ++gTransactionCounter;
     if (levels.empty()) {
         levels.push_back(id);
-        execSql("BEGIN;");
+        // A transaction of this plug-in is opened to write. Taking the write lock at the
+        // start (waiting for it as long as the busy timeout allows) keeps a read inside the
+        // transaction from having to upgrade its lock later, which SQLite refuses at once,
+        // without waiting, when another program holds the write lock.
+        beginResult = execSql("BEGIN IMMEDIATE;");
     } else {
         // An inner level is a savepoint, so that its rollback really undoes its work.
         levels.push_back(id);
@@ -174,4 +185,22 @@ int TvlDatabaseData::loadClientData(const char* key, char** data, unsigned* len)
     if (len)
         *len = static_cast<unsigned>(size);
     return 0;
+}
+
+void TvlDatabaseData::reportLeftOutRows(unsigned securityId, const wxString& security, unsigned count) const
+{
+    unsigned& reported = reportedLeftOut[securityId];
+    if (count == 0 || count == reported) {
+        reported = count;
+        return;
+    }
+    reported = count;
+    // A warning reaches the user as a message box in the program (the toolkit's GUI log
+    // target); the history itself is still shown with the rows that are valid.
+    wxLogWarning(wxPLURAL("%u row of the price history of %s was left out: its date is not a whole number "
+                          "of milliseconds between the years %d and %d, or its prices are not finite numbers.",
+                          "%u rows of the price history of %s were left out: their dates are not whole numbers "
+                          "of milliseconds between the years %d and %d, or their prices are not finite numbers.",
+                          count),
+                 count, security, CtUtils::kMinYear, CtUtils::kMaxYear);
 }

@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 
+#include <map>
 #include <vector>
 
 struct sqlite3;
@@ -16,6 +17,10 @@ class TvlDatabaseData {
 public:
     TvlDatabaseData(const TvlDatabaseData&) = delete;
     TvlDatabaseData& operator=(const TvlDatabaseData&) = delete;
+
+    /// How long a statement waits for another connection's lock (another program on the same
+    /// file) before it fails with SQLITE_BUSY.
+    static constexpr int busyTimeoutMs = 5000;
 
     /// Opens (or creates) the file; 0, or 33 when it is no usable database.
     int openConnection(const wxString& location);
@@ -29,6 +34,8 @@ public:
 
     /// Opens a transaction level; its id, or 0 without a connection.
     int beginLevel();
+    /// Result of the BEGIN of the outermost level opened last (0 when it worked).
+    int lastBeginResult() const { return beginResult; }
     /// Ends the innermost level keeping its work; 34 when none is open.
     int commitLevel(int id);
     /// Ends the innermost level undoing its work; 34 when none is open.
@@ -46,6 +53,9 @@ public:
     /// A CorvMalloc copy of the blob of a key; 66 when absent or empty.
     int loadClientData(const char* key, char** data, unsigned* len) const;
 
+    /// Tells the user once per security and count that rows of its history were left out.
+    void reportLeftOutRows(unsigned securityId, const wxString& security, unsigned count) const;
+
 protected:
     TvlDatabaseData() = default;
     /// Closes the connection; SQLite discards an open outermost transaction.
@@ -54,4 +64,8 @@ protected:
     wxString path;
     sqlite3* db = nullptr;
     std::vector<int> levels;
+    int beginResult = 0;
+    // Security id -> number of left-out rows last reported, so that every reload after a
+    // change does not repeat the same message.
+    mutable std::map<unsigned, unsigned> reportedLeftOut;
 };

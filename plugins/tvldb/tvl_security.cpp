@@ -2,10 +2,14 @@
 
 #include "ct_data_change.h"
 #include "ct_errors.h"
+#include "ct_utils.h"
 #include "tvl_database.h"
 #include "tvl_table_names.h"
 
 #include <sqlite3.h>
+
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -53,6 +57,70 @@ void addRange(TvlSql& sql, bool ranged)
         sql.add(" WHERE timestamp >= ? AND timestamp <= ?");
 }
 
+// Other tools may write any value into any cell. A price counts only as a finite number;
+// NULL, text, a blob or an infinity makes the row unusable.
+bool readPrice(sqlite3_stmt* stmt, int col, double& value)
+{
+    const int type = sqlite3_column_type(stmt, col);
+    if (type != SQLITE_INTEGER && type != SQLITE_FLOAT)
+        return false;
+    value = sqlite3_column_double(stmt, col);
+    return std::isfinite(value);
+}
+
+// Volume and open interest may be absent (NULL, as tools store it for an index): 0.
+bool readAmount(sqlite3_stmt* stmt, int col, double& value)
+{
+    if (sqlite3_column_type(stmt, col) == SQLITE_NULL) {
+        value = 0;
+        return true;
+    }
+    return readPrice(stmt, col, value);
+}
+
+// A bar's time is an integer of milliseconds whose date lies in the years the program
+// handles; anything else (text, a fraction, a date in year 300000) is no time of a bar.
+bool readTime(sqlite3_stmt* stmt, int64& value)
+{
+    if (sqlite3_column_type(stmt, 0) != SQLITE_INTEGER)
+        return false;
+    value = sqlite3_column_int64(stmt, 0);
+    return CtUtils::isWithinHandledYears(value);
+}
+
+// The row at the statement as a quote, when every cell of it is valid.
+bool readRow(sqlite3_stmt* stmt, int type, CtQuote& q)
+{
+    if (!readTime(stmt, q.timestamp))
+        return false;
+    if (type == Ct::eFund)
+        return readPrice(stmt, 1, q.nav);
+    if (!readPrice(stmt, 1, q.open) || !readPrice(stmt, 2, q.high) || !readPrice(stmt, 3, q.low) ||
+        !readPrice(stmt, 4, q.close) || !readAmount(stmt, 5, q.volume))
+        return false;
+    return type == Ct::eSpot || readAmount(stmt, 6, q.openInterest);
+}
+
+bool finiteBars(const CtPriceHistory& h, int type)
+{
+    const unsigned n = h.numBars();
+    for (unsigned i = 0; i < n; ++i) {
+        if (!CtUtils::isWithinHandledYears(h.timestamp()[i]))
+            return false;
+        if (type == Ct::eFund) {
+            if (!std::isfinite(h.nav()[i]))
+                return false;
+            continue;
+        }
+        if (!std::isfinite(h.open()[i]) || !std::isfinite(h.high()[i]) || !std::isfinite(h.low()[i]) ||
+            !std::isfinite(h.close()[i]) || !std::isfinite(h.volume()[i]))
+            return false;
+        if (type != Ct::eSpot && !std::isfinite(h.openInterest()[i]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TvlSecurity::TvlSecurity(TvlCategory* owner) : category(owner) {}
@@ -73,6 +141,11 @@ void TvlSecurity::fill(const TvlStatement& row)
                                    category->country(), type);
 }
 
+bool TvlSecurity::hasTicker(const TvlStatement& row)
+{
+    return !row.columnIsNull(1) && sqlite3_column_bytes(row.get(), 1) > 0;
+}
+
 unsigned TvlSecurity::getId() const
 {
     return (category->getId() << 16) | securityId;
@@ -85,6 +158,15 @@ CtCategory* TvlSecurity::getCategory() const
 
 CtPriceHistory* TvlSecurity::getPriceHistory(Ct::CtPeriod period, const int64& from, const int64& to) const
 {
+    CtPriceHistory* history = nullptr;
+    readPriceHistory(period, from, to, history);
+    return history;
+}
+
+int TvlSecurity::readPriceHistory(Ct::CtPeriod period, const int64& from, const int64& to,
+                                  CtPriceHistory*& out) const
+{
+    out = nullptr;
     TvlDatabase* db = category->database();
     CtObjectSmartPtr<TvlDatabase> hold(db);
     const int type = category->securityType();
@@ -95,34 +177,41 @@ CtPriceHistory* TvlSecurity::getPriceHistory(Ct::CtPeriod period, const int64& f
     addRange(select, ranged);
     select.add(" ORDER BY timestamp;");
     TvlStatement rows;
-    rows.prepare(db->connection(), select);
-    if (!rows)
-        return nullptr;
+    int rc = rows.prepare(db->connection(), select);
+    if (!rows) // no price table yet is no history; a busy or damaged file is a failure
+        return tvlMissingTable(db->connection(), rc) ? 0 : tvlSqlError(rc);
 
     TvlSql count("SELECT COUNT(*) FROM ");
     count.addIdentifier(priceTable);
     addRange(count, ranged);
     count.add(";");
     TvlStatement counter;
-    counter.prepare(db->connection(), count);
+    rc = counter.prepare(db->connection(), count);
     if (!counter)
-        return nullptr;
+        return tvlSqlError(rc);
     if (ranged) {
         rows.bindInt64(1, from);
         rows.bindInt64(2, to);
         counter.bindInt64(1, from);
         counter.bindInt64(2, to);
     }
-    if (counter.step() != SQLITE_ROW)
-        return nullptr;
+    // The first row is read before the count: the open row statement keeps the read lock, so
+    // another program cannot commit between the count and the rows.
+    sqlite3_stmt* stmt = rows.get();
+    rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return tvlSqlError(rc);
+    const int counted = counter.step();
+    if (counted != SQLITE_ROW)
+        return tvlSqlError(counted);
     const sqlite3_int64 expected = counter.columnInt64(0);
     counter.finalize();
     if (expected < 0 || expected > 0xFFFFFFFFLL)
-        return nullptr;
+        return eDataOutOfRange;
     const auto capacity = static_cast<unsigned>(expected);
 
     // Handed out without a reference, like every object of the interface.
-    auto* daily = new CtPriceHistory(static_cast<Ct::CtSecurityType>(type), Ct::eDaily);
+    std::unique_ptr<CtPriceHistory> daily(new CtPriceHistory(static_cast<Ct::CtSecurityType>(type), Ct::eDaily));
     daily->reserve(capacity);
     daily->resize(capacity);
     int64* ts = daily->timestamp();
@@ -133,40 +222,46 @@ CtPriceHistory* TvlSecurity::getPriceHistory(Ct::CtPeriod period, const int64& f
     double* volume = daily->volume();
     double* openInterest = daily->openInterest();
     double* nav = daily->nav();
-    sqlite3_stmt* stmt = rows.get();
 
-    // The loop is bounded by the rows SQLite returns and by the room the count made, so a
-    // count that disagrees with the rows can neither overrun the columns nor leave bars of 0.
+    // The loop is bounded by the rows SQLite returns and by the room the count made. Rows
+    // are ordered by timestamp, but text, fractions and NULLs sort among or after the
+    // integers: only integers that rise strictly are taken, so the bars keep time order.
     unsigned i = 0;
-    int rc = SQLITE_ROW;
-    while (i < capacity && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        ts[i] = sqlite3_column_int64(stmt, 0);
+    unsigned leftOut = 0;
+    CtQuote q{};
+    for (; rc == SQLITE_ROW && i < capacity; rc = sqlite3_step(stmt)) {
+        if (!readRow(stmt, type, q) || (i > 0 && q.timestamp <= ts[i - 1])) {
+            ++leftOut;
+            continue;
+        }
+        ts[i] = q.timestamp;
         if (type == Ct::eFund) {
-            nav[i] = sqlite3_column_double(stmt, 1);
+            nav[i] = q.nav;
         } else {
-            open[i] = sqlite3_column_double(stmt, 1);
-            high[i] = sqlite3_column_double(stmt, 2);
-            low[i] = sqlite3_column_double(stmt, 3);
-            close[i] = sqlite3_column_double(stmt, 4);
-            volume[i] = sqlite3_column_double(stmt, 5);
+            open[i] = q.open;
+            high[i] = q.high;
+            low[i] = q.low;
+            close[i] = q.close;
+            volume[i] = q.volume;
             if (type != Ct::eSpot)
-                openInterest[i] = sqlite3_column_double(stmt, 6);
+                openInterest[i] = q.openInterest;
         }
         ++i;
     }
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        delete daily; // a read error mid-way: no history rather than a truncated one
-        return nullptr;
-    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return tvlSqlError(rc); // a read error mid-way: no history rather than a truncated one
+    rows.finalize();
     if (i < capacity)
         daily->resize(i);
+    if (!ranged)
+        db->reportLeftOutRows(getId(), ticker + " (" + category->getName() + ")", leftOut);
 
     if (period > Ct::eDaily) {
-        CtPriceHistory* longer = daily->transform(period);
-        delete daily;
-        return longer;
+        out = daily->transform(period);
+        return 0;
     }
-    return daily;
+    out = daily.release();
+    return 0;
 }
 
 int TvlSecurity::getQuote(const int64& timestamp, CtQuote& out) const
@@ -179,32 +274,35 @@ int TvlSecurity::getQuote(const int64& timestamp, CtQuote& out) const
     if (timestamp != 0)
         select.add(" WHERE timestamp = ?;");
     else
-        select.add(" ORDER BY timestamp DESC LIMIT 1;");
+        select.add(" ORDER BY timestamp DESC;");
     TvlStatement stmt;
     const int prepared = stmt.prepare(db->connection(), select);
     if (!stmt)
         return tvlSqlError(prepared);
     if (timestamp != 0)
         stmt.bindInt64(1, timestamp);
-    const int step = stmt.step();
-    if (step == SQLITE_DONE)
-        return eUnknownError;
-    if (step != SQLITE_ROW)
-        return tvlSqlError(step);
-    out.securityType = type;
-    out.timestamp = stmt.columnInt64(0);
-    if (type == Ct::eFund) {
-        out.nav = stmt.columnDouble(1);
-    } else {
-        out.open = stmt.columnDouble(1);
-        out.high = stmt.columnDouble(2);
-        out.low = stmt.columnDouble(3);
-        out.close = stmt.columnDouble(4);
-        out.volume = stmt.columnDouble(5);
-        if (type != Ct::eSpot)
-            out.openInterest = stmt.columnDouble(6);
+    // The latest bar is the latest valid row: rows that a history leaves out are no bars.
+    CtQuote q{};
+    int step;
+    while ((step = stmt.step()) == SQLITE_ROW) {
+        if (!readRow(stmt.get(), type, q))
+            continue;
+        out.securityType = type;
+        out.timestamp = q.timestamp;
+        if (type == Ct::eFund) {
+            out.nav = q.nav;
+        } else {
+            out.open = q.open;
+            out.high = q.high;
+            out.low = q.low;
+            out.close = q.close;
+            out.volume = q.volume;
+            if (type != Ct::eSpot)
+                out.openInterest = q.openInterest;
+        }
+        return 0;
     }
-    return 0;
+    return step == SQLITE_DONE ? int(eUnknownError) : tvlSqlError(step);
 }
 
 int TvlSecurity::storePriceHistory(const CtPriceHistory* history)
@@ -214,6 +312,10 @@ int TvlSecurity::storePriceHistory(const CtPriceHistory* history)
     const int type = category->securityType();
     if (type < Ct::eSpot || type > Ct::eFund || type != history->getSecurityType())
         return eInvalidObject;
+    // A bar the history could not read back (SQLite keeps NaN as NULL) would be a store that
+    // reports success and loses the bar.
+    if (!finiteBars(*history, type))
+        return eInvalidData;
     TvlDatabase* db = category->database();
     CtObjectSmartPtr<TvlDatabase> hold(db);
 
@@ -232,8 +334,9 @@ int TvlSecurity::storePriceHistory(const CtPriceHistory* history)
         // The store owns the transaction: every bar is written or none is.
         const int id = db->beginTransaction();
         if (!db->engineInTransaction()) {
+            const int began = db->lastBeginResult();
             db->rollbackTransaction(id);
-            return tvlSqlError(SQLITE_ERROR);
+            return began != 0 ? began : tvlSqlError(SQLITE_ERROR);
         }
         rc = storeRows(history);
         if (rc != 0)
@@ -329,9 +432,13 @@ TvlSecurityIterator::TvlSecurityIterator(TvlCategory* owner, const wxString& tic
     else if (!namePattern.empty())
         sql.add(" WHERE security_name REGEXP ?");
     sql.add(" ORDER BY ticker;");
-    prepareResult = stmt.prepare(category->database()->connection(), sql);
+    sqlite3* db = category->database()->connection();
+    prepareResult = stmt.prepare(db, sql);
     if (!stmt) {
+        // No list table: a category that never had a security. Anything else is a failure.
         done = true;
+        if (!tvlMissingTable(db, prepareResult))
+            readResult = tvlSqlError(prepareResult);
         return;
     }
     int index = 1;
@@ -349,7 +456,13 @@ unsigned TvlSecurityIterator::currentId() const
 
 unsigned TvlSecurityIterator::next()
 {
-    if (!done && stmt.step() != SQLITE_ROW)
+    if (done)
+        return 1;
+    const int step = stmt.step();
+    if (step != SQLITE_ROW) {
         done = true;
+        if (step != SQLITE_DONE)
+            readResult = tvlSqlError(step);
+    }
     return done ? 1 : 0;
 }

@@ -138,3 +138,14 @@ bool TvlStatement::columnIsNull(int col) const
 {
     return sqlite3_column_type(stmt, col) == SQLITE_NULL;
 }
+
+bool tvlMissingTable(sqlite3* db, int prepareResult)
+{
+    // A name too long for any statement of the plug-in names no table it can have made.
+    if (prepareResult == SQLITE_TOOBIG)
+        return true;
+    if (prepareResult != SQLITE_ERROR || !db)
+        return false;
+    const char* message = sqlite3_errmsg(db);
+    return message && std::strncmp(message, "no such table", 13) == 0;
+}

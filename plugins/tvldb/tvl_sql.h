@@ -85,3 +85,8 @@ private:
 
 /// The negated SQLite code of a failure as the plug-in reports it; 0 stays 0.
 inline int tvlSqlError(int rc) { return -rc; }
+
+/// Whether a failed prepare failed only because a table it names does not exist (yet), or has
+/// a name too long for any statement: the failures that mean "nothing stored", as opposed to
+/// a busy, damaged or unreadable file.
+bool tvlMissingTable(sqlite3* db, int prepareResult);

@@ -513,7 +513,7 @@ TEST_F(ChartViewTest, ContextMenuCommandsChangeTheChart)
     EXPECT_EQ(findMenuEntry(menu, 7000)->label, "Remove RSI");
     EXPECT_TRUE(findMenuEntry(menu, 9999));
     EXPECT_TRUE(findMenuEntry(menu, ID_CONFIGURE_CHART)->enabled);
-    EXPECT_FALSE(findMenuEntry(menu, ID_OPEN_QUOTE_EDITOR)->enabled);
+    EXPECT_TRUE(findMenuEntry(menu, ID_OPEN_QUOTE_EDITOR)->enabled);
     EXPECT_TRUE(view->contextMenuAt(wxPoint(-50, -50)).empty()) << "no zone, no menu";
 
     view->runContextCommand(7000); // the zone's only indicator: the zone goes

@@ -82,10 +82,20 @@ public:
             return nullptr;
         return new CtPriceHistory(*history);
     }
+    /// Fails every load with failWith while that is not 0.
+    int readPriceHistory(Ct::CtPeriod period, const int64& from, const int64& to, CtPriceHistory*& out) const override
+    {
+        if (failWith == eNoError)
+            return CtSecurity::readPriceHistory(period, from, to, out);
+        ++loads;
+        out = nullptr;
+        return failWith;
+    }
     /// Replaces the stored bars (the writer then announces the change).
     void replaceHistory(CtPriceHistory* h) { history = h; }
 
     mutable int loads = 0;
+    int failWith = eNoError;
 
 private:
     unsigned id;

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -322,4 +324,37 @@ TEST_F(Calculator, KeyedSeriesAreStoredPerKeyAndReplaced)
     EXPECT_EQ(none->setDataSeries(&keyA, CtSeries{0, 3, 0, mine}), eInvalidInput);
     EXPECT_EQ(none->getDataSeries(&keyA, s), eInvalidInput);
     CorvFree(mine); // refused, so still ours
+}
+
+// A load that fails (another program holds the file's lock, the file is damaged) is no
+// empty history: it is not kept until a change notice that another program never sends.
+TEST_F(Calculator, FailedLoadIsRetriedInsteadOfCachedAsNoData)
+{
+    constexpr int kBusy = -5;
+    for (bool byNotification : {true, false}) {
+        SCOPED_TRACE(byNotification ? "after a change notice" : "after the retry interval");
+        Fixture f(0x10001);
+        CtObjectSmartPtr<CtCalculator> calc = f.calculator(Ct::eWeekly);
+        f.security->failWith = kBusy;
+        EXPECT_EQ(calc->prices(Ct::eDaily), nullptr);
+        EXPECT_EQ(calc->prices(), nullptr);
+        EXPECT_EQ(calc->loadError(Ct::eWeekly), kBusy);
+        CtSeries s{};
+        EXPECT_EQ(calc->getDataSeries(priceKind(eClose), s), kBusy);
+        // Answered from the cache for a moment: one layout asks many times and waits once.
+        EXPECT_EQ(f.security->loads, 1);
+
+        f.security->failWith = eNoError;
+        if (byNotification)
+            CtCalculator::discardEodCache(0x10001);
+        else
+            std::this_thread::sleep_for(CtCalculator::loadRetryInterval + std::chrono::milliseconds(50));
+        const CtPriceHistory* weekly = calc->prices();
+        ASSERT_NE(weekly, nullptr);
+        EXPECT_EQ(weekly->getPeriod(), Ct::eWeekly);
+        EXPECT_EQ(weekly->numBars(), 2u);
+        EXPECT_EQ(calc->loadError(Ct::eWeekly), eNoError);
+        EXPECT_EQ(calc->getDataSeries(priceKind(eClose), s), eNoError);
+        EXPECT_EQ(f.security->loads, 2);
+    }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -316,6 +317,55 @@ TEST(PriceHistory, UpdateForSplitComparesCalendarDates)
     EXPECT_EQ(h.updateForSplit(splitDay, 1, 2), eNoError);
     EXPECT_EQ(h.close()[0], 5);
     EXPECT_EQ(h.close()[1], 10);
+}
+
+// Local midnight of a date in the zone in force, as a date control gives it.
+static int64 localMidnight(int y, int m, int d)
+{
+    std::tm t{};
+    t.tm_year = y - 1900;
+    t.tm_mon = m - 1;
+    t.tm_mday = d;
+    t.tm_isdst = -1;
+    return int64(std::mktime(&t)) * 1000;
+}
+
+TEST(PriceHistory, SplitLeavesItsOwnDayAndScalesEveryEarlierBarInEveryZone)
+{
+    // The split date arrives as the local midnight the split dialog gives, as the stamp of the
+    // first bar at the new level (a detected split) or as UTC midnight. Far east of UTC the
+    // local midnight lies in the previous UTC day, far west half a day into the date.
+    const char* zones[] = {"UTC",          "Etc/GMT+12",         "Pacific/Pago_Pago", "America/New_York",
+                           "Europe/Berlin", "Asia/Kathmandu",    "Asia/Tokyo",        "Australia/Lord_Howe",
+                           "Pacific/Auckland", "Pacific/Tongatapu", "Pacific/Kiritimati", "Etc/GMT-14"};
+    // Mid-winter and mid-summer of both hemispheres, and the days the clocks change.
+    const CtCalendarDate splitDays[] = {{2024, 1, 17}, {2024, 7, 17}, {2024, 3, 10}, {2024, 3, 31},
+                                        {2024, 4, 7},  {2024, 9, 29}, {2024, 11, 3}};
+    for (const char* zone : zones) {
+        tvltest::ScopedTimeZone tz(zone);
+        for (const CtCalendarDate& s : splitDays) {
+            const int64 first = CtUtils::daysFromCivil(s.year, s.month, s.day) - 2;
+            std::vector<Bar> bars;
+            for (int64 i = 0; i < 5; ++i)
+                bars.push_back({CtUtils::dailyTimestamp(CtUtils::civilFromDays(first + i)), 10, 10, 10, 10, 100});
+            const struct {
+                const char* form;
+                int64 date;
+            } forms[] = {{"local midnight", localMidnight(s.year, s.month, s.day)},
+                         {"bar stamp", bars[2].ts},
+                         {"UTC midnight", CtUtils::daysFromCivil(s.year, s.month, s.day) * 86400000LL}};
+            for (const auto& f : forms) {
+                SCOPED_TRACE(::testing::Message() << zone << " " << s.year << "-" << s.month << "-" << s.day << " "
+                                                  << f.form);
+                EXPECT_EQ(CtUtils::dateOf(f.date), s);
+                CtPriceHistory h = makeSpot(bars);
+                ASSERT_EQ(h.updateForSplit(f.date, 1, 2), eNoError);
+                EXPECT_EQ(std::vector<double>(h.close(), h.close() + 5), (std::vector<double>{5, 5, 10, 10, 10}));
+                EXPECT_EQ(std::vector<double>(h.volume(), h.volume() + 5),
+                          (std::vector<double>{200, 200, 100, 100, 100}));
+            }
+        }
+    }
 }
 
 TEST(PriceHistory, UpdateForSplitScalesOpenInterestAndNav)

@@ -82,3 +82,25 @@ inline void command(wxFrame* frame, int id, int checked = -1)
 }
 
 } // namespace tvltest
+
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+namespace tvltest {
+
+/// Types text into a control as a user does: focus, select all, keys (the control keeps the focus).
+inline void typeText(wxWindow* control, const char* text)
+{
+    control->SetFocus();
+    settle();
+    wxUIActionSimulator sim;
+    sim.KeyDown('A', wxMOD_CONTROL);
+    sim.KeyUp('A', wxMOD_CONTROL);
+    sim.Text(text);
+    for (int i = 0; i < 6; ++i) {
+        settle(2);
+        wxMilliSleep(5);
+    }
+}
+
+} // namespace tvltest

@@ -4,6 +4,9 @@
 #include "ct_command_ids.h"
 #include "ct_data_interfaces.h"
 #include "ct_data_selector_dlg.h"
+#include "ct_indic_config_dlg.h"
+#include "ct_indic_graphics.h"
+#include "ct_indicator_selector_dlg.h"
 #include "ct_message_box.h"
 #include "program_driver.h"
 #include "screenshot.h"
@@ -140,12 +143,50 @@ TEST(UnderWindowManager, DialogsOpenCentredOnTheirWindowWithTheirButtonsWhole)
     answer("signal_markers", wxID_CANCEL);
     command(chart, ID_SIGNAL_MARKERS);
     waitForDriver();
+
+    // The indicator dialogs: the selector over the main window, the configuration over it and
+    // the drawable dialog over the configuration.
+    DialogDriver config, drawable;
+    driver.expect([&](wxDialog& dlg) {
+        auto* selector = dynamic_cast<DlgIndicatorSelector*>(&dlg);
+        if (!selector)
+            return false;
+        seen.push_back(look(dlg, "indicator_selector"));
+        auto* all = dynamic_cast<CtIndicatorSelectionPanel*>(selector->getNotebook()->GetPage(0));
+        all->selectRow(all->getList()->FindItem(-1, "BBANDS"));
+        press(dlg, wxID_OK);
+        return true;
+    });
+    config.expect([&](wxDialog& dlg) {
+        auto* indic = dynamic_cast<DlgIndicConfig*>(&dlg);
+        if (!indic)
+            return false;
+        seen.push_back(look(dlg, "indicator_config"));
+        indic->getNotebook()->SetSelection(1);
+        drawable.expect([&](wxDialog& inner) {
+            if (!dynamic_cast<DlgGraphicConfigurator*>(&inner))
+                return false;
+            seen.push_back(look(inner, "graphic_config"));
+            inner.EndModal(wxID_CANCEL);
+            return true;
+        });
+        for (wxWindow* child : indic->getGraphicsPage()->GetChildren())
+            if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabelText() == "Modify...") {
+                wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                click.SetEventObject(button);
+                button->GetEventHandler()->ProcessEvent(click);
+            }
+        dlg.EndModal(wxID_CANCEL);
+        return true;
+    });
+    command(frame, ID_ADD_INDICATOR);
+    waitForDriver();
     saveScreenShot(TVL_BINARY_DIR "/screenshots/wm_main_window.png");
     frame->Close(true);
     settle();
     setMessageBoxHook({});
 
-    ASSERT_EQ(seen.size(), 7u);
+    ASSERT_EQ(seen.size(), 10u);
     for (const Seen& s : seen)
         expectCentredAndWhole(s);
 }

@@ -269,6 +269,53 @@ TEST_F(TvldbSecurities, TickerWhosePriceTableFoldsOntoAnothersIsRefused)
     EXPECT_EQ(nyse->addSecurity("MSFT", ""), 0);
 }
 
+TEST_F(TvldbSecurities, PriceTableClashesAreFoundInEveryCategoryAndInListsOfEarlierBuilds)
+{
+    ASSERT_TRUE(security("US.NYSE.STOCK", "IBM"));
+    ASSERT_TRUE(security("US.MF", "VFIAX"));            // price_hist_of_VFIAX_MF_US
+    ASSERT_TRUE(security("US.X_STOCK_NYSE.STOCK", "A")); // price_hist_of_A_STOCK_X_STOCK_NYSE_US
+    ASSERT_TRUE(security("US.NYSE.STOCK", "\xc3\xa9"));  // é
+    {
+        // Lists written by an earlier build or another tool have no index of their own.
+        RawDb raw(file("sec.tvldb"), true);
+        ASSERT_EQ(raw.exec("DROP INDEX IF EXISTS \"ticker_nocase_of_security_list_for_MF_MF_US\";"), SQLITE_OK);
+        ASSERT_EQ(raw.value("SELECT count(*) FROM sqlite_master WHERE name = "
+                            "'ticker_nocase_of_security_list_for_MF_MF_US';"),
+                  "0");
+    }
+    struct Case {
+        const char* category;
+        const char* ticker;
+        int expected;
+    } cases[] = {
+        {"US.NYSE.STOCK", "iBm", eObjectWithSameNameAlreadyExists},
+        {"US.OTHER.MF", "vfiax", eObjectWithSameNameAlreadyExists}, // a fund's table has no exchange
+        {"US.NYSE.STOCK", "A_STOCK_X", eObjectWithSameNameAlreadyExists},
+        {"US.X.STOCK", "a_stock_nyse_stock_x", 0},                  // price_hist_of_..._STOCK_X_US
+        {"US.NYSE.STOCK", "\xc3\x89", 0},                           // É: SQLite folds ASCII letters only
+        {"US.OTHER.MF", "VFIAXX", 0},
+    };
+    for (const Case& c : cases) {
+        CtObjectSmartPtr<CtCategory> cat = category(c.category);
+        ASSERT_TRUE(cat) << c.category;
+        EXPECT_EQ(cat->addSecurity(wxString::FromUTF8(c.ticker), ""), c.expected) << c.category << " " << c.ticker;
+    }
+    // Every price table the added securities name is a table of its own in SQLite.
+    RawDb raw(file("sec.tvldb"));
+    EXPECT_EQ(raw.value("SELECT count(*) FROM security_list_for_STOCK_NYSE_US;"), "3");
+    EXPECT_EQ(raw.value("SELECT count(*) FROM security_list_for_MF_OTHER_US;"), "1");
+    EXPECT_EQ(raw.value("SELECT count(*) FROM sqlite_master WHERE name = "
+                        "'ticker_nocase_of_security_list_for_MF_MF_US';"),
+              "1");
+    for (const char* t : {"\xc3\xa9", "\xc3\x89"}) {
+        CtObjectSmartPtr<CtSecurity> sec(category("US.NYSE.STOCK")->getSecurity(wxString::FromUTF8(t)));
+        ASSERT_TRUE(sec) << t;
+        CtObjectSmartPtr<CtPriceHistory> h(makeHistory(Ct::eSpot, 2));
+        EXPECT_EQ(sec->storePriceHistory(h), 0) << t;
+    }
+    EXPECT_EQ(raw.value("SELECT count(*) FROM \"price_hist_of_\xc3\xa9_STOCK_NYSE_US\";"), "2");
+}
+
 TEST_F(TvldbSecurities, StatementOverTheSizeLimitIsRefusedWholly)
 {
     // Names travel as values until they become part of a table name: a list table whose

@@ -1,0 +1,217 @@
+// Adding securities benchmark: 10,000 addSecurity, each followed by the first store of 250
+// daily bars, through the real history database plug-in, beside the same SQL statements run
+// on raw SQLite in the same run. Prints the time per add for every thousand securities (the
+// goal is flat) and the ratio of the two sides (the goal is at most 1.5).
+#include "ct_data_interfaces.h"
+#include "ct_data_provider_repository.h"
+#include "ct_plugin_loader.h"
+#include "ct_price_history.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+#include <wx/init.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSecurities = 10000;
+constexpr int kChunk = 1000;
+constexpr unsigned kBars = 250;
+constexpr int64 kDayMs = 86400000LL;
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+CtPriceHistory* makeHistory()
+{
+    auto* h = new CtPriceHistory(Ct::eSpot, Ct::eDaily);
+    h->resize(kBars);
+    for (unsigned i = 0; i < kBars; ++i) {
+        h->timestamp()[i] = 86400000LL * 18000 + i * kDayMs;
+        h->open()[i] = 100.0 + (i % 97) * 0.25;
+        h->high()[i] = h->open()[i] + 1.5;
+        h->low()[i] = h->open()[i] - 1.25;
+        h->close()[i] = h->open()[i] + 0.5;
+        h->volume()[i] = 1000.0 + i;
+    }
+    return h;
+}
+
+std::string ticker(int i)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "T%05d", i);
+    return buf;
+}
+
+// The plug-in side: the category is made once, then every add is addSecurity, getSecurity
+// and storePriceHistory, as the downloader does for a new symbol.
+struct PluginSide {
+    CtObjectSmartPtr<CtDatabase> db;
+    CtObjectSmartPtr<CtCategory> category;
+
+    bool open(const CtDataProvider* provider, const fs::path& file)
+    {
+        int err = 0;
+        db = provider->openDatabase(wxString(file.string()), nullptr, &err);
+        if (!db || db->addCategory("US.NYSE.STOCK") != 0)
+            return false;
+        category = db->getCategory("US.NYSE.STOCK");
+        return category;
+    }
+    bool add(int i, const CtPriceHistory& history)
+    {
+        const wxString t(ticker(i));
+        if (category->addSecurity(t, "Benchmark " + t) != 0)
+            return false;
+        CtObjectSmartPtr<CtSecurity> security(category->getSecurity(t));
+        return security && security->storePriceHistory(&history) == 0;
+    }
+};
+
+// The raw side: the statements of the file format for one new security and its first store,
+// each prepared per use as the plug-in does, with the security's row read back by ticker.
+struct RawSide {
+    sqlite3* db = nullptr;
+
+    ~RawSide() { sqlite3_close(db); }
+    bool open(const fs::path& file)
+    {
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            return false;
+        return exec("CREATE TABLE IF NOT EXISTS security_category(category_id INTEGER NOT NULL UNIQUE PRIMARY KEY "
+                    "AUTOINCREMENT,security_type TEXT,country TEXT,exchange TEXT,update_timestamp INTEGER);") &&
+               exec("INSERT INTO security_category(country, security_type, exchange) VALUES('US', 'STOCK', 'NYSE');");
+    }
+    bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool add(int i, const CtPriceHistory& history)
+    {
+        const std::string t = ticker(i);
+        const std::string name = "Benchmark " + t;
+        if (!exec("CREATE TABLE IF NOT EXISTS \"security_list_for_STOCK_NYSE_US\"(security_id INTEGER NOT NULL UNIQUE "
+                  "PRIMARY KEY AUTOINCREMENT,category_id INTEGER NOT NULL,ticker TEXT UNIQUE,security_name TEXT,"
+                  "last_update_time_stamp INTEGER);") ||
+            !exec("CREATE UNIQUE INDEX IF NOT EXISTS \"security_id_of_security_list_for_STOCK_NYSE_US\" ON "
+                  "\"security_list_for_STOCK_NYSE_US\"(security_id);"))
+            return false;
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO \"security_list_for_STOCK_NYSE_US\"(category_id, ticker, security_name) "
+                               "VALUES(?, ?, ?);", -1, &stmt, nullptr);
+        sqlite3_bind_int64(stmt, 1, 1);
+        sqlite3_bind_text(stmt, 2, t.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, 3, name.c_str(), -1, SQLITE_TRANSIENT);
+        const bool inserted = sqlite3_step(stmt) == SQLITE_DONE;
+        sqlite3_finalize(stmt);
+        if (!inserted)
+            return false;
+        sqlite3_prepare_v2(db, "SELECT security_id, ticker, security_name FROM \"security_list_for_STOCK_NYSE_US\" "
+                               "WHERE ticker = ?;", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, t.c_str(), -1, SQLITE_TRANSIENT);
+        const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+        sqlite3_finalize(stmt);
+        if (!found)
+            return false;
+
+        const std::string table = "\"price_hist_of_" + t + "_STOCK_NYSE_US\"";
+        if (!exec(("CREATE TABLE IF NOT EXISTS " + table +
+                   "(timestamp INTEGER NOT NULL UNIQUE,open FLOAT, high FLOAT, low FLOAT, close FLOAT, volume FLOAT);")
+                      .c_str()) ||
+            !exec("BEGIN;"))
+            return false;
+        sqlite3_prepare_v2(db, ("INSERT OR REPLACE INTO " + table + " VALUES(?, ?, ?, ?, ?, ?);").c_str(), -1, &stmt,
+                           nullptr);
+        bool ok = true;
+        for (unsigned b = 0; b < history.numBars() && ok; ++b) {
+            sqlite3_bind_int64(stmt, 1, history.timestamp()[b]);
+            sqlite3_bind_double(stmt, 2, history.open()[b]);
+            sqlite3_bind_double(stmt, 3, history.high()[b]);
+            sqlite3_bind_double(stmt, 4, history.low()[b]);
+            sqlite3_bind_double(stmt, 5, history.close()[b]);
+            sqlite3_bind_double(stmt, 6, history.volume()[b]);
+            ok = sqlite3_step(stmt) == SQLITE_DONE;
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+        return exec(ok ? "COMMIT;" : "ROLLBACK;") && ok;
+    }
+};
+
+} // namespace
+
+int main()
+{
+    wxInitializer init;
+    if (!init.IsOk())
+        return 2;
+    CtPluginLoader loader;
+    if (loader.loadPlugin(wxString(TVL_PLUGIN_DIR "/tvldb.tvlx")) != 0) {
+        std::fprintf(stderr, "cannot load tvldb.tvlx from %s\n", TVL_PLUGIN_DIR);
+        return 1;
+    }
+    const CtDataProvider* provider = CtDataProviderRepository::instance()->getObj(CtAtom("com.Corvanta.Tavelor.tvldb"));
+    if (!provider)
+        return 1;
+
+    const fs::path dir = fs::temp_directory_path() / ("tvl-bench-add-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    CtObjectSmartPtr<CtPriceHistory> history(makeHistory());
+    bool ok = true;
+    std::vector<double> pluginChunks, rawChunks;
+    {
+        PluginSide plugin;
+        RawSide raw;
+        ok = plugin.open(provider, dir / "plugin.tvldb") && raw.open(dir / "raw.db");
+        // The sides take turns add by add (in alternating order), so that both meet the same
+        // moments of a shared machine, whose disk flushes vary a lot, and the same size of file.
+        pluginChunks.assign(kSecurities / kChunk, 0.0);
+        rawChunks.assign(kSecurities / kChunk, 0.0);
+        for (int i = 0; ok && i < kSecurities; ++i) {
+            for (int side = 0; side < 2 && ok; ++side) {
+                const bool pluginTurn = (side == 0) == (i % 2 == 0);
+                const auto start = Clock::now();
+                ok = pluginTurn ? plugin.add(i, *history) : raw.add(i, *history);
+                (pluginTurn ? pluginChunks : rawChunks)[i / kChunk] += seconds(start);
+            }
+        }
+    }
+    fs::remove_all(dir);
+    if (!ok) {
+        std::fprintf(stderr, "an add failed\n");
+        return 1;
+    }
+    double pluginTotal = 0, rawTotal = 0;
+    // Both sides slow as the file fills, since SQLite itself takes longer to create a table the
+    // more tables the file has (a price table per security). The difference is what the
+    // plug-in adds on top, the name-clash check among it.
+    std::printf("securities  tvldb ms/add   raw ms/add   tvldb-raw ms/add\n");
+    for (std::size_t c = 0; c < pluginChunks.size(); ++c) {
+        pluginTotal += pluginChunks[c];
+        rawTotal += rawChunks[c];
+        std::printf("%5d-%5d  %12.3f %12.3f %18.3f\n", int(c) * kChunk + 1, int(c + 1) * kChunk,
+                    pluginChunks[c] * 1000 / kChunk, rawChunks[c] * 1000 / kChunk,
+                    (pluginChunks[c] - rawChunks[c]) * 1000 / kChunk);
+    }
+    std::printf("tvldb first thousand: %.3f ms/add, last thousand: %.3f ms/add, last/first %.2f (goal: flat; "
+                "raw last/first %.2f)\n",
+                pluginChunks.front() * 1000 / kChunk, pluginChunks.back() * 1000 / kChunk,
+                pluginChunks.back() / pluginChunks.front(), rawChunks.back() / rawChunks.front());
+    std::printf("tvldb-raw first thousand: %.3f ms/add, last thousand: %.3f ms/add\n",
+                (pluginChunks.front() - rawChunks.front()) * 1000 / kChunk,
+                (pluginChunks.back() - rawChunks.back()) * 1000 / kChunk);
+    std::printf("total  tvldb: %.2f s   raw: %.2f s   ratio tvldb/raw: %.3f (goal <= 1.5)\n", pluginTotal, rawTotal,
+                pluginTotal / rawTotal);
+    history.reset();
+    loader.unloadAll();
+    return 0;
+}

@@ -1,0 +1,222 @@
+// The indicator commands in the running program: Add Indicator in a chart frame, and Configure
+// and Remove in the chart's context menu, with the chart changing at once.
+#include "app_fixture.h"
+#include "ct_calculator.h"
+#include "ct_chart.h"
+#include "ct_chart_menu.h"
+#include "ct_chart_view.h"
+#include "ct_chartist.h"
+#include "ct_command_ids.h"
+#include "ct_data_interfaces.h"
+#include "ct_data_selector_dlg.h"
+#include "ct_indic_config_dlg.h"
+#include "ct_indicator_selector_dlg.h"
+#include "ct_message_box.h"
+#include "ct_series_id.h"
+#include "ct_symbol_selector_dlg.h"
+#include "ct_zone.h"
+#include "program_driver.h"
+#include "screenshot.h"
+#include "wnd_chart_frame.h"
+#include "wnd_top_frame.h"
+
+#include <gtest/gtest.h>
+#include <wx/artprov.h>
+#include <wx/filename.h>
+#include <wx/listctrl.h>
+#include <wx/spinctrl.h>
+
+#include <cmath>
+
+namespace {
+
+using tvltest::command;
+using tvltest::DialogDriver;
+using tvltest::findChild;
+using tvltest::press;
+using tvltest::settle;
+
+CtPriceHistory* dailyBars(unsigned n)
+{
+    auto* h = new CtPriceHistory(Ct::eSpot, Ct::eDaily);
+    h->resize(n);
+    for (unsigned i = 0; i < n; ++i) {
+        h->timestamp()[i] = 86400000LL * (17000 + i);
+        const double mid = 100 + 12 * std::sin(i / 11.0) + i * 0.04;
+        h->open()[i] = mid - (int(i % 3) - 1) * 0.8;
+        h->close()[i] = mid + (int(i % 3) - 1) * 0.8;
+        h->high()[i] = std::max(h->open()[i], h->close()[i]) + 1.2;
+        h->low()[i] = std::min(h->open()[i], h->close()[i]) - 1.1;
+        h->volume()[i] = 100000 + (i * 7919) % 50000;
+    }
+    return h;
+}
+
+// The selector answered as a user does: the row of the name on the "All" page, then OK.
+DialogDriver::Step chooseIndicator(const char* name)
+{
+    return [name](wxDialog& dlg) {
+        auto* selector = dynamic_cast<DlgIndicatorSelector*>(&dlg);
+        if (!selector)
+            return false;
+        selector->getNotebook()->SetSelection(0);
+        auto* all = dynamic_cast<CtIndicatorSelectionPanel*>(selector->getNotebook()->GetPage(0));
+        all->selectRow(all->getList()->FindItem(-1, name));
+        press(dlg, wxID_OK);
+        return true;
+    };
+}
+
+// The configuration answered with a period typed into the first row, then OK (or Cancel).
+DialogDriver::Step setPeriod(const char* period, int button = wxID_OK)
+{
+    return [=](wxDialog& dlg) {
+        auto* config = dynamic_cast<DlgIndicConfig*>(&dlg);
+        if (!config)
+            return false;
+        auto* spin = dynamic_cast<wxSpinCtrl*>(config->getParamsPage()->getControl(0));
+        EXPECT_NE(spin, nullptr);
+        if (spin)
+            tvltest::typeText(spin, period);
+        press(dlg, button);
+        return true;
+    };
+}
+
+// The first bar the indicator's first output has a value for, as the chart computed it.
+unsigned firstComputedBar(CtChart* chart, CtIndicator* indicator)
+{
+    CtSeries s;
+    if (chart->getCalc()->getDataSeries(makeIndicatorSeriesId(indicator, 0), s) != 0)
+        return 0;
+    return s.first;
+}
+
+wxPoint insideZone(CtChart* chart, unsigned zone)
+{
+    CtZone* z = chart->zoneAt(zone);
+    return wxPoint(z->getOrigin().x + 40, z->getOrigin().y + z->getHeight() / 2);
+}
+
+} // namespace
+
+TEST(IndicatorCommands, AddConfigureAndRemoveAnIndicatorOnAChart)
+{
+    tvltest::ScopedCtApp app;
+    std::vector<wxString> boxes;
+    setMessageBoxHook([&](const wxString& text, const wxString&, long style) {
+        boxes.push_back(text);
+        return (style & wxYES_NO) ? wxYES : wxOK;
+    });
+    DialogDriver driver, second;
+    driver.expect([](wxDialog& dlg) {
+        if (!dynamic_cast<CtDataSelectorDlg*>(&dlg))
+            return false;
+        press(dlg, wxID_OK);
+        return true;
+    });
+    ASSERT_TRUE(app->startUp());
+    auto* frame = dynamic_cast<WndTopFrame*>(app->topFrame());
+    ASSERT_NE(frame, nullptr);
+    frame->SetSize(1280, 860);
+    {
+        CtDatabase* db = app->currentDatabase();
+        ASSERT_EQ(db->addCategory("US.NYSE.STOCK"), 0);
+        CtObjectSmartPtr<CtCategory> category(db->getCategory("US.NYSE.STOCK"));
+        ASSERT_EQ(category->addSecurity("IBM", "International Business Machines"), 0);
+        CtObjectSmartPtr<CtSecurity> security(category->getSecurity("IBM"));
+        CtObjectSmartPtr<CtPriceHistory> bars(dailyBars(300));
+        ASSERT_EQ(security->storePriceHistory(bars.get()), 0);
+    }
+    driver.expect([](wxDialog& dlg) {
+        if (!dynamic_cast<CtSymbolSelectorDlg*>(&dlg))
+            return false;
+        wxListCtrl* list = findChild<wxListCtrl>(&dlg);
+        list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        press(dlg, wxID_OK);
+        return true;
+    });
+    command(frame, wxID_NEW);
+    WndChartFrame* chartFrame = activeChartFrame(frame);
+    ASSERT_NE(chartFrame, nullptr);
+    CtChart* chart = chartFrame->getChart();
+    CtChartView* view = chartFrame->getChartView();
+    ASSERT_TRUE(chart && view);
+    CtZone* main = chart->getMainZone();
+    ASSERT_EQ(main->numIndicator(), 1u);
+
+    // The command is offered on a chart.
+    wxUpdateUIEvent state(ID_ADD_INDICATOR);
+    state.SetEventObject(chartFrame);
+    chartFrame->ProcessWindowEvent(state);
+    EXPECT_TRUE(!state.GetSetEnabled() || state.GetEnabled());
+
+    // Cancelling the configuration of the chosen indicator changes nothing.
+    driver.expect(chooseIndicator("SMA"));
+    second.expect(setPeriod("50", wxID_CANCEL));
+    command(frame, ID_ADD_INDICATOR);
+    EXPECT_TRUE(driver.idle() && second.idle());
+    EXPECT_EQ(main->numIndicator(), 1u);
+    EXPECT_EQ(chart->numZones(), 2u);
+
+    // Add Indicator -> SMA -> period 50 -> OK: an overlay in the main zone.
+    driver.expect(chooseIndicator("SMA"));
+    second.expect(setPeriod("50"));
+    command(frame, ID_ADD_INDICATOR);
+    ASSERT_EQ(main->numIndicator(), 2u);
+    CtIndicator* sma = main->indicatorAt(1);
+    EXPECT_EQ(sma->getLabel(), "SMA(50)");
+    EXPECT_EQ(chart->numZones(), 2u) << "an overlay opens no zone";
+    settle(20);
+    EXPECT_EQ(firstComputedBar(chart, sma), 49u);
+    const wxString shots = TVL_BINARY_DIR "/screenshots";
+    wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(tvltest::saveWindowShot(chartFrame, shots + "/chart_with_sma50.png"));
+
+    // Configure from the context menu -> period 20 -> OK: redrawn as SMA(20).
+    std::vector<CtMenuEntry> menu = view->contextMenuAt(insideZone(chart, 0));
+    ASSERT_NE(findMenuEntry(menu, ID_CONFIGURE_INDICATOR_FIRST + 1), nullptr);
+    EXPECT_EQ(findMenuEntry(menu, ID_CONFIGURE_INDICATOR_FIRST + 1)->label, "Configure SMA(50)");
+    second.expect(setPeriod("20"));
+    view->runContextCommand(ID_CONFIGURE_INDICATOR_FIRST + 1);
+    settle(20);
+    EXPECT_TRUE(second.idle());
+    ASSERT_EQ(main->numIndicator(), 2u);
+    EXPECT_EQ(main->indicatorAt(1)->getLabel(), "SMA(20)");
+    EXPECT_EQ(firstComputedBar(chart, main->indicatorAt(1)), 19u);
+    EXPECT_TRUE(tvltest::saveWindowShot(chartFrame, shots + "/chart_with_sma20.png"));
+
+    // An oscillator opens a zone of its own, titled by its label; configuring retitles it.
+    driver.expect(chooseIndicator("RSI"));
+    second.expect(setPeriod("14"));
+    command(frame, ID_ADD_INDICATOR);
+    ASSERT_EQ(chart->numZones(), 3u);
+    menu = view->contextMenuAt(insideZone(chart, 2));
+    ASSERT_NE(findMenuEntry(menu, ID_CONFIGURE_INDICATOR_FIRST), nullptr);
+    second.expect(setPeriod("9"));
+    view->runContextCommand(ID_CONFIGURE_INDICATOR_FIRST);
+    EXPECT_EQ(chart->zoneAt(2)->indicatorAt(0)->getLabel(), "RSI(9)");
+    EXPECT_EQ(wxString(chart->zoneAt(2)->getTitle()), "RSI(9)");
+    settle(20);
+    EXPECT_TRUE(tvltest::saveWindowShot(chartFrame, shots + "/chart_with_sma20_rsi9.png"));
+
+    // Remove takes them off the chart.
+    menu = view->contextMenuAt(insideZone(chart, 0));
+    ASSERT_NE(findMenuEntry(menu, ID_REMOVE_INDICATOR_FIRST + 1), nullptr);
+    EXPECT_EQ(findMenuEntry(menu, ID_REMOVE_INDICATOR_FIRST + 1)->label, "Remove SMA(20)");
+    view->runContextCommand(ID_REMOVE_INDICATOR_FIRST + 1);
+    EXPECT_EQ(main->numIndicator(), 1u);
+    menu = view->contextMenuAt(insideZone(chart, 2));
+    view->runContextCommand(ID_REMOVE_INDICATOR_FIRST);
+    EXPECT_EQ(chart->numZones(), 2u);
+    settle(20);
+    EXPECT_TRUE(tvltest::saveWindowShot(chartFrame, shots + "/chart_indicators_removed.png"));
+    EXPECT_TRUE(boxes.empty());
+
+    frame->Close();
+    settle();
+    app->OnExit();
+    wxArtProvider::Pop();
+    app->shutDown();
+    setMessageBoxHook(nullptr);
+}
