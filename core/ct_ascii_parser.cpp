@@ -18,7 +18,9 @@ struct CharTable {
     constexpr CharTable()
     {
         cls[static_cast<unsigned char>('\t')] = cSep;
-        cls[static_cast<unsigned char>('\r')] = cSep;
+        // A lone CR ends a line as old Mac files and some exporters write them; CR LF is
+        // one line end (the Reader joins the pair).
+        cls[static_cast<unsigned char>('\r')] = cLineEnd;
         cls[static_cast<unsigned char>(' ')] = cSep;
         cls[static_cast<unsigned char>(',')] = cSep;
         cls[static_cast<unsigned char>('|')] = cSep;
@@ -35,16 +37,16 @@ public:
 
     /// True at the end of the text: its length reached or a NUL.
     bool atTextEnd() const { return p >= end || *p == '\0'; }
-    bool atLineEnd() const { return p < end && *p == '\n'; }
+    bool atLineEnd() const { return p < end && kChars.cls[static_cast<unsigned char>(*p)] == cLineEnd; }
 
-    /// Skips separators of the current line; stops at a line feed.
+    /// Skips separators of the current line; stops at a line end.
     void skipFieldSeparators()
     {
         while (p < end && kChars.cls[static_cast<unsigned char>(*p)] == cSep)
             ++p;
     }
 
-    /// Skips separators and whole blank lines, counting the line feeds it passes.
+    /// Skips separators and whole blank lines, counting the line ends it passes.
     void skipSeparatorsAndBlankLines(unsigned& line)
     {
         while (p < end) {
@@ -52,28 +54,30 @@ public:
             if (c == cSep)
                 ++p;
             else if (c == cLineEnd) {
-                ++p;
+                passLineEnd();
                 ++line;
             } else
                 break;
         }
     }
 
-    /// Moves past the next line feed (or to the end); true when one was passed.
+    /// Moves past the next line end (LF, CR or CR LF; or to the end); true when one was passed.
     bool skipLine()
     {
         while (p < end) {
             const char c = *p;
             if (c == '\0')
                 return false;
-            ++p;
-            if (c == '\n')
+            if (c == '\n' || c == '\r') {
+                passLineEnd();
                 return true;
+            }
+            ++p;
         }
         return false;
     }
 
-    /// The run of characters up to the next separator, line feed, NUL or the end.
+    /// The run of characters up to the next separator, line end, NUL or the end.
     void field(const char*& b, const char*& e)
     {
         b = p;
@@ -83,6 +87,13 @@ public:
     }
 
 private:
+    /// At a line end: moves past it, CR LF taken as one.
+    void passLineEnd()
+    {
+        if (*p++ == '\r' && p < end && *p == '\n')
+            ++p;
+    }
+
     const char* p;
     const char* end;
 };

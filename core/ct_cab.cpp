@@ -5,6 +5,7 @@
 
 #include <wx/config.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -27,7 +28,8 @@ struct ValueWriter : boost::static_visitor<void> {
     void operator()(const wxBrush& v) const { writeConfigBrush(kValue, v, config); }
     void operator()(bool v) const { config->Write(kValue, v); }
     void operator()(unsigned short v) const { config->Write(kValue, long(v)); }
-    void operator()(const CtObjectSmartPtr<CtCab>& v) const { v->saveToConfig(config, kValue); }
+    // Nested bags are written by the bag itself, which knows how deep it is.
+    void operator()(const CtObjectSmartPtr<CtCab>&) const {}
     void operator()(const CtObjectSmartPtr<CtObject>&) const {}
     wxConfigBase* config;
 };
@@ -89,12 +91,9 @@ bool readValue(wxConfigBase* config, long kind, CtCabValue& out)
         out = static_cast<unsigned short>(v);
         return true;
     }
-    case CtCabKind::eCab: {
-        CtObjectSmartPtr<CtCab> nested(new CtCab);
-        nested->loadFromConfig(config, kValue);
-        out = nested;
-        return true;
-    }
+    case CtCabKind::eCab:
+        // Read by the bag itself, which knows how deep it is.
+        return false;
     default:
         // Kind 11 is never stored; anything else is not a kind.
         return false;
@@ -143,7 +142,7 @@ int CtCab::addValue(const wxString& key, const CtCabValue& value)
     if (norm.empty())
         return eInvalidName;
     if (const CtObjectSmartPtr<CtCab>* nested = boost::get<CtObjectSmartPtr<CtCab>>(&value)) {
-        if (!nested->get() || (*nested)->holds(this))
+        if (!nested->get() || (*nested)->holds(this) || (*nested)->depth() >= kMaxDepth)
             return eInvalidInput;
     }
     unsigned id = keyTable.getId(std::string(norm.utf8_str()));
@@ -191,6 +190,18 @@ int CtCab::addValue(const wxString& key, CtCab* value)
     return addValue(key, CtCabValue(CtObjectSmartPtr<CtCab>(value)));
 }
 
+unsigned CtCab::depth() const
+{
+    unsigned deepest = 0;
+    for (const auto& [id, value] : values) {
+        if (const CtObjectSmartPtr<CtCab>* nested = boost::get<CtObjectSmartPtr<CtCab>>(&value)) {
+            if (nested->get())
+                deepest = std::max(deepest, (*nested)->depth());
+        }
+    }
+    return deepest + 1;
+}
+
 bool CtCab::holds(const CtCab* other) const
 {
     if (this == other)
@@ -233,26 +244,53 @@ std::vector<wxString> CtCab::keys() const
     return out;
 }
 
-void CtCab::saveToConfig(wxConfigBase* config, const wxString& path) const
+int CtCab::saveToConfig(wxConfigBase* config, const wxString& path) const
+{
+    return saveAt(config, path, 1);
+}
+
+// Each level costs a store path and a stack frame, so saving stops at the same depth that
+// adding and loading accept; a bag grown deeper from the top down keeps its deep part in memory.
+int CtCab::saveAt(wxConfigBase* config, const wxString& path, unsigned level) const
 {
     if (!config)
-        return;
+        return eNoError;
+    int rc = eNoError;
     PathKeeper keep(config);
     config->SetPath(path);
     for (const auto& [id, value] : values) {
         if (value.which() == CtCabKind::eObject)
             continue;
+        const CtObjectSmartPtr<CtCab>* nested = boost::get<CtObjectSmartPtr<CtCab>>(&value);
+        if (nested && (!nested->get() || level >= kMaxDepth)) {
+            rc = eInvalidInput;
+            continue;
+        }
         PathKeeper entry(config);
         config->SetPath(wxString::FromUTF8(keyTable.getString(id)));
         config->Write(kType, long(value.which()));
-        boost::apply_visitor(ValueWriter(config), value);
+        if (nested) {
+            if ((*nested)->saveAt(config, kValue, level + 1) != eNoError)
+                rc = eInvalidInput;
+        } else {
+            boost::apply_visitor(ValueWriter(config), value);
+        }
     }
+    return rc;
 }
 
-void CtCab::loadFromConfig(wxConfigBase* config, const wxString& path)
+int CtCab::loadFromConfig(wxConfigBase* config, const wxString& path)
+{
+    return loadAt(config, path, 1);
+}
+
+// A hand-edited or damaged store may nest groups without end: past kMaxDepth levels the
+// nested bag is refused rather than read (each level costs a stack frame and a store path).
+int CtCab::loadAt(wxConfigBase* config, const wxString& path, unsigned level)
 {
     if (!config)
-        return;
+        return eNoError;
+    int rc = eNoError;
     PathKeeper keep(config);
     config->SetPath(path);
     // Collect the names first: entering a group ends the store's enumeration of this one.
@@ -272,9 +310,25 @@ void CtCab::loadFromConfig(wxConfigBase* config, const wxString& path)
             long kind = kNoKind;
             if (!config->Read(kType, &kind))
                 kind = kNoKind;
-            known = readValue(config, kind, value);
+            if (kind == CtCabKind::eCab) {
+                known = false;
+                if (level >= kMaxDepth) {
+                    rc = eInvalidInput;
+                } else {
+                    CtObjectSmartPtr<CtCab> nested(new CtCab);
+                    if (nested->loadAt(config, kValue, level + 1) == eNoError) {
+                        value = nested;
+                        known = true;
+                    } else {
+                        rc = eInvalidInput;
+                    }
+                }
+            } else {
+                known = readValue(config, kind, value);
+            }
         }
         if (known)
             addValue(group, value);
     }
+    return rc;
 }

@@ -62,8 +62,14 @@ public:
     int addValue(const wxString& key, const wxPen& value);
     /// Stores a brush (kind 7).
     int addValue(const wxString& key, const wxBrush& value);
-    /// Stores a nested bag with a reference (kind 10); 55 for null or a bag that holds this one.
+    /// Stores a nested bag with a reference (kind 10); 55 for null, a bag that holds this one,
+    /// or one that would nest deeper than kMaxDepth.
     int addValue(const wxString& key, CtCab* value);
+
+    /// Levels a bag may span, itself the first: a deeper nested bag is refused.
+    static constexpr unsigned kMaxDepth = 16;
+    /// Levels this bag spans: 1 without nested bags, else 1 + the deepest nested one.
+    unsigned depth() const;
 
     /// The value under key, or null.
     const CtCabValue* getValue(const wxString& key) const;
@@ -87,13 +93,17 @@ public:
     /// The normalised keys, in the order they were first added.
     std::vector<wxString> keys() const;
 
-    /// Writes every entry into subgroups of path (relative to the store's current path).
-    void saveToConfig(wxConfigBase* config, const wxString& path) const;
+    /// Writes every entry into subgroups of path (relative to the store's current path): 0, or
+    /// 55 when nested bags past kMaxDepth levels were left out.
+    int saveToConfig(wxConfigBase* config, const wxString& path) const;
     /// Adds every entry found in the subgroups of path; keys already present keep their value.
-    void loadFromConfig(wxConfigBase* config, const wxString& path);
+    /// 0, or 55 when a nested bag past kMaxDepth levels was found and refused (not added).
+    int loadFromConfig(wxConfigBase* config, const wxString& path);
 
 private:
     bool holds(const CtCab* other) const;
+    int saveAt(wxConfigBase* config, const wxString& path, unsigned level) const;
+    int loadAt(wxConfigBase* config, const wxString& path, unsigned level);
 
     CtAtomTable keyTable;
     std::map<unsigned, CtCabValue> values;

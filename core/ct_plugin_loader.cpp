@@ -33,17 +33,29 @@ std::vector<wxString> CtPluginLoader::listPluginFiles(const wxString& folder)
             continue;
         if (name.size() <= 5 || name.compare(name.size() - 5, 5, ".tvlx") != 0)
             continue;
-        // symlink_status does not follow links: a link is skipped whatever it points to.
+        // An install may link its modules into the folder: a link counts when it ends at a
+        // regular file. Folders (linked or not) are never entered.
         std::error_code statEc;
-        if (!fs::is_regular_file(it->symlink_status(statEc)) || statEc)
+        if (!fs::is_regular_file(it->status(statEc)) || statEc)
             continue;
         names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     std::vector<wxString> paths;
     paths.reserve(names.size());
-    for (const std::string& name : names)
+    // A module linked in under a second name is the same library: loading it again would call
+    // its entry twice. The first name in sorted order stands for it.
+    std::vector<fs::path> targets;
+    for (const std::string& name : names) {
+        std::error_code canonEc;
+        fs::path target = fs::canonical(dir / name, canonEc);
+        if (canonEc)
+            continue;
+        if (std::find(targets.begin(), targets.end(), target) != targets.end())
+            continue;
+        targets.push_back(std::move(target));
         paths.push_back(wxString((dir / name).string()));
+    }
     return paths;
 }
 

@@ -27,7 +27,8 @@ public:
 
     /// The folder "plugins" beside the running executable.
     static wxString defaultFolder();
-    /// Regular, non-hidden "*.tvlx" files directly in the folder, no symlinks, sorted by name.
+    /// Non-hidden "*.tvlx" files directly in the folder that are, or link to, regular files,
+    /// sorted by name; of several names for one file only the first.
     static std::vector<wxString> listPluginFiles(const wxString& folder);
 
     /// Loads one module and calls its entry with reason 1: 0, 6 (no library) or 7 (no entry).

@@ -9,6 +9,7 @@
 #include "ct_file_dialog.h"
 #include "ct_message_box.h"
 #include "ct_talib_indicator.h"
+#include "ct_xml_file.h"
 #include "wnd_chart_frame.h"
 
 #include <wx/ffile.h>
@@ -61,29 +62,6 @@ CtChartFileStatus readChartEntry(const std::string& bytes, std::string& xml)
                    : CtChartFileStatus::eNoChartEntry;
     }
     return CtChartFileStatus::eNoChartEntry;
-}
-
-// The toolkit builds and frees a document's tree recursively, so a document nested deep
-// enough overflows the stack however small it is. A chart is a few levels deep: the element
-// opens are counted before the parser sees the text. Markup that is no element (comments,
-// declarations, processing instructions) is not counted; anything else only counts high.
-bool nestedWithin(const std::string& xml, int maxDepth)
-{
-    int depth = 0;
-    for (std::size_t i = 0; i + 1 < xml.size(); ++i) {
-        if (xml[i] != '<')
-            continue;
-        const char next = xml[i + 1];
-        if (next == '/') {
-            --depth;
-        } else if (next != '!' && next != '?') {
-            const std::size_t close = xml.find('>', i);
-            const bool empty = close != std::string::npos && close > i && xml[close - 1] == '/';
-            if (!empty && ++depth > maxDepth)
-                return false;
-        }
-    }
-    return true;
 }
 
 bool readWholeFile(const wxString& path, std::string& bytes, bool& tooLarge)
@@ -151,7 +129,13 @@ CtChartFileStatus decodeChartFile(const std::string& bytes, CtChartFileContent& 
     if (const CtChartFileStatus status = readChartEntry(bytes, xml); status != CtChartFileStatus::eOk)
         return status;
 
-    if (!nestedWithin(xml, kMaxChartXmlDepth))
+    // The toolkit builds and frees a document's tree recursively and grows a long value one
+    // piece at a time: a chart nested deep enough overflows the stack however small it is, and
+    // one huge value freezes the program. A chart is a few levels deep and its values are short.
+    CtXmlLimits limits;
+    limits.maxBytes = kMaxChartFileBytes;
+    limits.maxDepth = kMaxChartXmlDepth;
+    if (!ctXmlWithinLimits(xml.data(), xml.size(), limits))
         return CtChartFileStatus::eTooLarge;
     wxXmlDocument doc;
     wxMemoryInputStream in(xml.data(), xml.size());

@@ -34,13 +34,14 @@ enum class CtChartFileStatus {
     eNoChartEntry, ///< not a zip, no entry named exactly "chart.xml", or an entry that does not read
     eNoChart,      ///< no XML document, no "CHART" element, one without CATEGORY or SYMBOL, or an
                    ///< indicator list the indicator reader refuses
-    eTooLarge,     ///< the file or its entry is larger, or nested deeper, than any chart file can be
+    eTooLarge,     ///< the file or its entry is larger, nested deeper or holds a longer value than any
+                   ///< chart file can (the bounds of ctXmlWithinLimits)
 };
 
 /// The largest chart file, and the largest "chart.xml" in it, that is read at all.
 constexpr std::size_t kMaxChartFileBytes = 8u << 20;
 /// The deepest nesting of elements in a "chart.xml" that is parsed at all.
-constexpr int kMaxChartXmlDepth = 64;
+constexpr unsigned kMaxChartXmlDepth = 64;
 
 /// The "chart.xml" document of the content, indented by 2 (UTF-8 text).
 CT_API std::string chartFileXml(const CtChartFileContent& content);

@@ -209,6 +209,14 @@ bool readValue(const wxXmlNode* node, CtValue& value)
 }
 
 template <class Target>
+bool declares(const Target& target, const CtAtom& key)
+{
+    for (const CtDataInfo& info : target.getParamInfos())
+        if (unsigned(info.key) == unsigned(key)) return true;
+    return false;
+}
+
+template <class Target>
 void readBindings(const wxXmlNode* list, Target& target, CtIndicator* indicator)
 {
     for (const wxXmlNode* c = list->GetChildren(); c; c = c->GetNext()) {
@@ -216,6 +224,10 @@ void readBindings(const wxXmlNode* list, Target& target, CtIndicator* indicator)
         CtValue v;
         if (!readValue(c, v)) continue;
         const CtAtom key(c->GetName());
+        // Only declared parameters are bound: teardown counts the bindings of declared keys
+        // when it breaks the indicator's cycle with its drawables, so a binding under any
+        // other key would keep both alive for ever.
+        if (!declares(target, key)) continue;
         if (v.type == eDouble)
             target.setSeries(key, CtSeriesId(eConstant, nullptr, -1, v.value.d));
         else

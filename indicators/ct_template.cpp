@@ -2,6 +2,7 @@
 
 #include "ct_errors.h"
 #include "ct_indicator_xml.h"
+#include "ct_xml_file.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -71,13 +72,10 @@ int CtTemplate::removeAt(unsigned index)
 int CtTemplate::loadFromFile(const wxFileName& file)
 {
     wxXmlDocument doc;
-    {
-        // A missing or malformed file is answered with a code; the toolkit's own messages
-        // would only repeat it.
-        wxLogNull quiet;
-        if (!file.FileExists() || !doc.Load(file.GetFullPath(), "UTF-8") || !doc.GetRoot())
-            return eErrorInOpeningTemplateFile;
-    }
+    // A missing, malformed, too large or too deeply nested file is answered with a code; a
+    // file past the limits never reaches the parser.
+    if (!ctLoadXmlFile(file.GetFullPath(), doc))
+        return eErrorInOpeningTemplateFile;
     // Read aside first: a file whose list the reader rejects must not leave an empty
     // template that looks loaded.
     Corv_vector<CtObjectSmartPtr<CtIndicator>> read;

@@ -34,8 +34,9 @@ public:
     /// True when the list differs from the file it was last loaded from or saved to.
     bool isModified() const { return modified; }
 
-    /// Replaces the list by the file's indicators: 0; 10 when the file cannot be read as XML,
-    /// 11 when its indicator list is inconsistent. On failure the list is unchanged.
+    /// Replaces the list by the file's indicators: 0; 10 when the file cannot be read as XML
+    /// or exceeds the limits of CtXmlLimits, 11 when its indicator list is inconsistent. On
+    /// failure the list is unchanged.
     int loadFromFile(const wxFileName& file);
     /// Writes the list to the file through a temporary file renamed over it: 0; 5 for an empty
     /// list (nothing written); 9 when writing fails (an earlier file stays as it was).

@@ -4,11 +4,28 @@
 #include "ct_ms_name_registry.h"
 #include "ct_ms_security.h"
 
+#include <set>
+#include <string>
+
 std::filesystem::path ctMsFilePath(const wxString& path)
 {
     const wxCharBuffer bytes = path.fn_str();
     return bytes.data() ? std::filesystem::path(bytes.data()) : std::filesystem::path();
 }
+
+namespace {
+
+// Entries without a ticker would all share the registry's id 0 and replace one another; each
+// is listed under its data file's name instead ("F12", or "F12.DAT" when a ticker has that).
+std::wstring tickerForFile(unsigned fileNumber, const std::set<std::wstring>& tickers)
+{
+    const std::string file = CtMsFiles::dataFileName(fileNumber);
+    const std::wstring full(file.begin(), file.end());
+    const std::wstring stem = full.substr(0, full.find(L'.'));
+    return tickers.count(stem) ? full : stem;
+}
+
+} // namespace
 
 CtMsCategory::CtMsCategory() = default;
 
@@ -44,9 +61,14 @@ int CtMsCategory::readFolder(const wxString& folder)
     // A folder name that is not valid in the file-name encoding still needs a name to be found by.
     if (data.name.empty() && !index.name.empty())
         data.name = wxString(index.name.c_str(), wxConvISO8859_1);
+    // Real tickers first, so that a name made for an entry without one never takes theirs.
+    std::set<std::wstring> tickers;
+    for (const CtMsFiles::IndexEntry& e : index.entries)
+        if (!e.ticker.empty())
+            tickers.insert(e.ticker);
     for (const CtMsFiles::IndexEntry& e : index.entries) {
         CtMsSecurityData s;
-        s.ticker = wxString(e.ticker.c_str());
+        s.ticker = wxString(e.ticker.empty() ? tickerForFile(e.fileNumber, tickers) : e.ticker);
         s.name = wxString(e.name.c_str());
         s.fileNumber = int(e.fileNumber);
         s.period = CtMsFiles::periodFromLetter(e.periodLetter);

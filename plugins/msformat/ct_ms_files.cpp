@@ -52,8 +52,11 @@ IndexEntry parseEMasterEntry(const unsigned char* e)
     r.periodLetter = e[60];
     const unsigned count = e[6];
     const unsigned bits = e[7];
-    // Byte 7 names the fields one by one; it is trusted only where it agrees with the count.
-    if (count != 0 && unsigned(std::popcount(bits)) == count && (bits & fDate))
+    // Byte 7 names the fields one by one; it is trusted only where it agrees with the count
+    // and makes a layout. Otherwise the count decides, which for 7 fields (28-byte records)
+    // is the standard layout.
+    DataLayout layout;
+    if (count != 0 && unsigned(std::popcount(bits)) == count && layoutFromMask(bits, layout))
         r.fieldMask = bits;
     else
         r.fieldMask = maskFromCount(count);
@@ -72,6 +75,11 @@ IndexEntry parseMasterEntry(const unsigned char* e)
     r.fieldMask = maskFromCount(count);
     if (count != 0 && recordLength != 0 && recordLength != 4 * count)
         r.fieldMask = kUnusableMask | count;
+    // A field count outside the defined ones beside a record length of 28 is the standard
+    // 7-field layout; refusing it would drop a history that reads well.
+    DataLayout layout;
+    if (recordLength == 28 && !layoutFromMask(r.fieldMask, layout))
+        r.fieldMask = kDefaultFieldMask;
     return r;
 }
 
@@ -82,7 +90,10 @@ IndexEntry parseXMasterEntry(const unsigned char* e)
     r.name = textFrom1252(e + 16, 46);
     r.periodLetter = e[62];
     r.fileNumber = u16At(e + 65);
-    r.fieldMask = e[70];
+    // The entry has no record length to check the byte against: one that makes no layout
+    // is taken as no layout given, the standard 28-byte records of 7 fields.
+    DataLayout layout;
+    r.fieldMask = layoutFromMask(e[70], layout) ? e[70] : 0;
     return r;
 }
 

@@ -96,6 +96,29 @@ TEST(AsciiParser, BadLineReporting)
     }
 }
 
+TEST(AsciiParser, LoneCarriageReturnsEndLines)
+{
+    // Nine records written with CR alone, as old Mac exporters do: every one a bar.
+    std::string records;
+    for (int day = 1; day <= 9; ++day)
+        records += "2024-01-0" + std::to_string(day) + ",10,11,9,10.5,100\r";
+    Result plain = parse(records, false);
+    EXPECT_TRUE(plain.bad.empty());
+    ASSERT_EQ(plain.history.numBars(), 9u);
+    EXPECT_EQ(plain.history.timestamp()[8], utcMidnight(2024, 1, 9));
+
+    Result withHeader = parse(std::string("Date,Open,High,Low,Close,Volume\r") + records);
+    EXPECT_EQ(withHeader.history.numBars(), 9u);
+    EXPECT_TRUE(withHeader.bad.empty());
+
+    // Line numbers count CR, LF and CR LF once each; a CR CR is a blank line.
+    const std::string good = "2024-01-08,10,11,9,10.5,100";
+    Result mixed = parse(std::string("h\r\n") + good + "\r" + good + "\n" + good + "\r\r" +
+                         "2024-01-09,0,0,0,0,0\r" + good);
+    EXPECT_EQ(mixed.history.numBars(), 4u);
+    EXPECT_EQ(mixed.bad, std::vector<unsigned>{6});
+}
+
 TEST(AsciiParser, StopsAfterOneBadLineMoreThanTheMaximum)
 {
     std::string text = kHeader;

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -93,6 +94,63 @@ TEST(CtCab, NestedBagMustExistAndMustNotHoldItsHolder)
     EXPECT_EQ(inner->addValue("outer", CtCabValue(CtObjectSmartPtr<CtCab>(outer))), eInvalidInput);
     EXPECT_EQ(inner->numValues(), 0u);
     EXPECT_EQ(outer->numRefs(), 1u);
+}
+
+TEST(CtCab, NestingIsCappedWhenAddingSavingAndLoading)
+{
+    // A chain of bags kMaxDepth levels deep is the most a bag may span.
+    auto chain = [](unsigned levels) {
+        CtObjectSmartPtr<CtCab> top(new CtCab);
+        top->addValue("leaf", wxString("bottom"));
+        for (unsigned i = 1; i < levels; ++i) {
+            CtObjectSmartPtr<CtCab> up(new CtCab);
+            EXPECT_EQ(up->addValue("inner", top.get()), eNoError) << i;
+            top = up;
+        }
+        return top;
+    };
+    CtObjectSmartPtr<CtCab> full = chain(CtCab::kMaxDepth);
+    EXPECT_EQ(full->depth(), CtCab::kMaxDepth);
+    CtObjectSmartPtr<CtCab> holder(new CtCab);
+    EXPECT_EQ(holder->addValue("inner", full.get()), eInvalidInput);
+    EXPECT_EQ(holder->numValues(), 0u);
+
+    tvltest::TempDir dir;
+    auto store = openStore(dir);
+    ASSERT_EQ(full->saveToConfig(store.get(), "/full"), eNoError);
+    CtCab back;
+    EXPECT_EQ(back.loadFromConfig(store.get(), "/full"), eNoError);
+    EXPECT_EQ(back.depth(), CtCab::kMaxDepth);
+
+    // Grown from the top down a bag can get deeper than that; saving leaves out what lies past the limit.
+    CtCab* bottom = full.get();
+    CtObjectSmartPtr<CtCab> next;
+    while (bottom->getValue("inner", next) == eNoError)
+        bottom = next.get();
+    ASSERT_EQ(bottom->addValue("inner", new CtCab), eNoError);
+    EXPECT_EQ(full->saveToConfig(store.get(), "/grown"), eInvalidInput);
+    EXPECT_EQ(store->Read("/grown/INNER/type", -1L), long(CtCabKind::eCab));
+
+    // A store nested 2,000 levels deep (hand-edited or damaged) loads the bag's other
+    // entries and refuses the deep one, without running out of stack. Written as text: the
+    // store would take a minute to build it entry by entry.
+    tvltest::TempDir deepDir;
+    {
+        std::ofstream conf(deepDir.file("local.conf"));
+        conf << "[deep/NAME]\ntype=0\nvalue=kept\n";
+        std::string group = "deep";
+        for (int i = 0; i < 2000; ++i) {
+            group += "/NEST";
+            conf << "[" << group << "]\ntype=10\n";
+            group += "/value";
+        }
+        conf << "[" << group << "/LEAF]\ntype=0\nvalue=x\n";
+    }
+    store = openStore(deepDir);
+    CtCab deep;
+    EXPECT_EQ(deep.loadFromConfig(store.get(), "/deep"), eInvalidInput);
+    EXPECT_EQ(deep.keys(), std::vector<wxString>{"NAME"});
+    EXPECT_EQ(valueOf<wxString>(deep, "name"), "kept");
 }
 
 TEST(CtCab, EveryKindSurvivesARoundTripThroughTheFile)

@@ -165,10 +165,18 @@ TEST_F(Preferences, TheNamedTemplateLoadsAndOneThatDoesNotIsReportedAndSkipped)
     std::ofstream(good) << "<TavelorTemplate Version=\"1\"><SMA Index=\"0\"/></TavelorTemplate>";
     const std::string broken = dir.file("broken.tvlt");
     std::ofstream(broken) << "<TavelorTemplate Version=\"1\"><SMA";
+    // Nested far deeper than any template: freeing its tree once crashed every start.
+    const std::string deep = dir.file("deep.tvlt");
+    {
+        std::ofstream out(deep);
+        out << "<TavelorTemplate Version=\"1\">";
+        for (int i = 0; i < 140000; ++i)
+            out << "<a>";
+    }
     struct Case {
         std::string file;
         bool loads;
-    } const cases[] = {{good, true}, {broken, false}, {dir.file("missing.tvlt"), false}};
+    } const cases[] = {{good, true}, {broken, false}, {deep, false}, {dir.file("missing.tvlt"), false}};
     for (const Case& c : cases) {
         resetDefaults();
         boxes.clear();

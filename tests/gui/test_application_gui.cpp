@@ -7,6 +7,7 @@
 
 #include <wx/artprov.h>
 #include <wx/frame.h>
+#include <wx/msgdlg.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
 #include <wx/timer.h>
@@ -14,8 +15,10 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 #include "ct_errors.h"
 #include "ct_help.h"
+#include "ct_message_box.h"
 #include "wx_config_ex.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +150,44 @@ TEST(ApplicationLifecycle, StartUpOpensRememberedDatabaseAndShutDownTakesAllDown
     EXPECT_EQ(app->currentDatabase(), nullptr);
     EXPECT_TRUE(CtDataProviderRepository::instance()->getObjNames().empty());
     CtDataProviderRepository::destroy();
+}
+
+TEST(ApplicationLifecycle, DefaultTemplateThatDoesNotLoadIsReportedAndTheProgramStarts)
+{
+    ScopedCtApp app;
+    rememberDatabase(app->getConfig(), app.folder().file("hist.tvldb"));
+    // Nested far past any real template: freeing its tree once overflowed the stack at every start.
+    const std::string deepFile = app.folder().file("deep.tvlt");
+    {
+        std::ofstream out(deepFile);
+        out << "<TavelorTemplate Version=\"1\">";
+        for (int i = 0; i < 140000; ++i) out << "<a>";
+        for (int i = 0; i < 140000; ++i) out << "</a>";
+        out << "</TavelorTemplate>";
+    }
+    app->getConfig().Write("/global/defaultTemplateFileName", wxString(deepFile));
+    std::vector<wxString> errors;
+    setMessageBoxHook([&](const wxString& text, const wxString&, long style) {
+        if (style & wxICON_ERROR)
+            errors.push_back(text);
+        return wxOK;
+    });
+
+    const bool started = app->startUp();
+    setMessageBoxHook(nullptr);
+    ASSERT_TRUE(started);
+    ASSERT_NE(app->topFrame(), nullptr);
+    EXPECT_TRUE(app->topFrame()->IsShown());
+    EXPECT_EQ(gDefaultTemplate, nullptr) << "a template that did not load is no default";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].Find(wxString(deepFile)), wxNOT_FOUND) << errors[0];
+    EXPECT_NE(errors[0].Find("eErrorInOpeningTemplateFile"), wxNOT_FOUND) << errors[0];
+
+    delete app->topFrame();
+    wxArtProvider::Pop();
+    app->shutDown();
+    CtDataProviderRepository::destroy();
+    defaultTemplateFileName.clear();
 }
 
 namespace {

@@ -259,8 +259,12 @@ TEST_F(ChartFile, ReaderTellsTheUserWhatIsWrong)
     const std::string valid = zipOf({{"chart.xml", good}});
     const std::string big(kMaxChartFileBytes + 1, ' ');
     std::string deep = "<TavelorChart><CHART CATEGORY=\"US.NYSE.STOCK\" SYMBOL=\"IBM\"><Indicators>";
+    std::string hidden = deep;
     for (int i = 0; i < 1000000; ++i)
         deep += "<a>";
+    // Start tags whose quoted value holds "/>" look closed to a count that ignores quotes.
+    for (int i = 0; i < 200000; ++i)
+        hidden += "<a b=\"/>\">";
     struct Case {
         const char* what;
         std::string name;
@@ -285,6 +289,10 @@ TEST_F(ChartFile, ReaderTellsTheUserWhatIsWrong)
         {"a file too large to be a chart", "c.tvlc", big, corrupt},
         {"an entry too large to be a chart", "c.tvlc", zipOf({{"chart.xml", big}}), corrupt},
         {"an entry nested deeper than a chart", "c.tvlc", zipOf({{"chart.xml", deep}}), corrupt},
+        {"deep nesting behind quoted values", "c.tvlc", zipOf({{"chart.xml", hidden}}), corrupt},
+        // The parser takes time that grows with the square of one value's length.
+        {"a value longer than any chart holds", "c.tvlc",
+         zipOf({{"chart.xml", chartXml("CATEGORY=\"" + std::string(1 << 20, 'x') + "\" SYMBOL=\"IBM\"")}}), corrupt},
         {"unknown category", "c.tvlc", zipOf({{"chart.xml", chartXml(R"(CATEGORY="UK.LSE.STOCK" SYMBOL="IBM")")}}),
          "Category UK.LSE.STOCK could not be found."},
         {"unknown security", "c.tvlc", zipOf({{"chart.xml", chartXml(R"(CATEGORY="US.NYSE.STOCK" SYMBOL="KO")")}}),

@@ -1,4 +1,5 @@
 // Indicator XML and template files, against the real catalog indicators and the toolkit's XML.
+#include "ct_color_scheme.h"
 #include "ct_errors.h"
 #include "ct_indicator_registry.h"
 #include "ct_indicator_xml.h"
@@ -156,6 +157,33 @@ TEST_F(IndicatorXml, DuplicateIndexFailsTheWholeListAndFreesWhatWasRead)
     EXPECT_EQ(eInconsistentData, readIndicatorsXml(doc.root(), list, &counting));
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(2, live) << "the indicators read were freed, the prototypes kept";
+}
+
+TEST_F(IndicatorXml, KeysADrawableDoesNotDeclareAreNotBound)
+{
+    // An output binding under a key the line does not have would hold the indicator from its
+    // own drawable, where teardown (which looks at declared keys) never finds it.
+    int live = 0;
+    CtIndicatorRegistry counting;
+    counting.addIndicator(new Counted("SMA", &live));
+    Doc doc(R"(<T><SMA Index="0"><Drawables><SOLIDLINE Index="0">
+      <ColorScheme Name="UniColorScheme"><DataParams><EXTRA Type="Integer" Value="0"/></DataParams></ColorScheme>
+      <Params><DATA Type="Integer" Value="0"/><EXTRA Type="Integer" Value="0"/><MORE Type="Real" Value="1.5"/></Params>
+    </SOLIDLINE></Drawables></SMA></T>)");
+    {
+        CtIndicatorVector list;
+        ASSERT_EQ(eNoError, readIndicatorsXml(doc.root(), list, &counting));
+        ASSERT_EQ(1u, list.size());
+        ASSERT_EQ(2, live);
+        const CtDrawableVector& drawables = list[0]->getDrawables(false);
+        ASSERT_EQ(1u, drawables.size());
+        EXPECT_EQ(list[0].get(), drawables[0]->getSeries(CtAtom("DATA")).indicator.get());
+        EXPECT_TRUE(drawables[0]->getSeries(CtAtom("EXTRA")).isInvalid());
+        EXPECT_TRUE(drawables[0]->getSeries(CtAtom("MORE")).isInvalid());
+        ASSERT_TRUE(drawables[0]->getColorScheme(false));
+        EXPECT_TRUE(drawables[0]->getColorScheme(false)->getSeries(CtAtom("EXTRA")).isInvalid());
+    }
+    EXPECT_EQ(1, live) << "the indicator read and its drawables were freed";
 }
 
 TEST_F(IndicatorXml, OptionalParametersKeepTheirTypeAndDefaults)
@@ -345,6 +373,14 @@ TEST_F(TemplateFile, LoadErrorsLeaveTheListAsItWas)
     write(file("broken.tvlt"), "<TavelorTemplate Version=\"1\"><SMA Index=\"0\">");
     write(file("empty.tvlt"), "");
     write(file("dup.tvlt"), "<TavelorTemplate><SMA Index=\"0\"/><RSI Index=\"0\"/></TavelorTemplate>");
+    // Past the limits, refused before parsing: nesting that would overflow the stack when the
+    // tree is freed, and an attribute that would take the parser most of a minute.
+    std::string deep;
+    for (int i = 0; i < 140000; ++i) deep += "<a>";
+    for (int i = 0; i < 140000; ++i) deep += "</a>";
+    write(file("deep.tvlt"), "<TavelorTemplate Version=\"1\">" + deep + "</TavelorTemplate>");
+    write(file("huge.tvlt"), "<TavelorTemplate Version=\"1\"><SMA Index=\"0\" Note=\"" + std::string(8 << 20, 'x') +
+                                 "\"/></TavelorTemplate>");
     struct Case {
         const char* name;
         int rc;
@@ -352,7 +388,9 @@ TEST_F(TemplateFile, LoadErrorsLeaveTheListAsItWas)
     for (const Case& c : {Case{"missing.tvlt", eErrorInOpeningTemplateFile},
                           Case{"broken.tvlt", eErrorInOpeningTemplateFile},
                           Case{"empty.tvlt", eErrorInOpeningTemplateFile},
-                          Case{"dup.tvlt", eSyntaxErrorInTemplateFile}}) {
+                          Case{"dup.tvlt", eSyntaxErrorInTemplateFile},
+                          Case{"deep.tvlt", eErrorInOpeningTemplateFile},
+                          Case{"huge.tvlt", eErrorInOpeningTemplateFile}}) {
         CtTemplate t;
         t.addIndicator(make("EMA"), 0);
         EXPECT_EQ(c.rc, t.loadFromFile(file(c.name))) << c.name;

@@ -54,6 +54,7 @@ struct Entry {
     char period = 'D';
     unsigned fieldCount = 0;  ///< 0: the entry names no layout
     unsigned fieldBits = 0;   ///< EMASTER byte 7 / XMASTER byte 70
+    unsigned fieldByte = 0;   ///< MASTER byte 4 when not 0 (else fieldCount); byte 3 stays 4 * fieldCount
 };
 
 /// EMASTER: 192-byte header (count at 0) and entries.
@@ -84,7 +85,7 @@ inline Bytes master(const std::vector<Entry>& entries, long count = kAuto)
         const Entry& e = entries[i];
         b[at] = static_cast<unsigned char>(e.fileNumber);
         b[at + 3] = static_cast<unsigned char>(4 * e.fieldCount);
-        b[at + 4] = static_cast<unsigned char>(e.fieldCount);
+        b[at + 4] = static_cast<unsigned char>(e.fieldByte ? e.fieldByte : e.fieldCount);
         std::memset(b.data() + at + 7, ' ', 16);
         putText(b, at + 7, e.name, 16);
         b[at + 33] = static_cast<unsigned char>(e.period);

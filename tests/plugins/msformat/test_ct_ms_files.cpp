@@ -228,6 +228,11 @@ TEST(MsIndex, FieldMasksFromEachIndexKind)
         {IndexKind::eEMaster, {"A", "a", 1, 'D', 6, 0xFF}, kSevenFields - kOi},  // bits disagree with count
         {IndexKind::eXMaster, {"A", "a", 300, 'I', 0, 0xFF}, 0xFF},
         {IndexKind::eXMaster, {"A", "a", 300, 'D'}, 0},
+        // Layout bytes that make no layout: 28-byte records fall back to the 7 standard fields.
+        {IndexKind::eEMaster, {"A", "a", 1, 'D', 7, 0xFD}, kSevenFields},  // seven bits, no high
+        {IndexKind::eMaster, {"A", "a", 1, 'D', 7, 0, 0xE7}, kSevenFields},
+        {IndexKind::eXMaster, {"A", "a", 300, 'D', 0, 0x03}, 0},
+        {IndexKind::eXMaster, {"A", "a", 300, 'D', 0, 0x3E}, 0},            // no date
     };
     for (Case& c : cases) {
         Bytes b = c.kind == IndexKind::eMaster    ? master({c.entry})

@@ -367,6 +367,61 @@ TEST_F(MsPlugin, FieldCountsOfIndexEntriesChooseTheRecordLayout)
     EXPECT_FALSE(daily(cat->getSecurity("BAD")));
 }
 
+TEST_F(MsPlugin, OddLayoutBytesOfSevenFieldHistoriesReadTheStandardLayout)
+{
+    const fs::path dir = folder("ODDLAYOUT");
+    writeFile(dir / "EMASTER", emaster({{"EM", "", 1, 'D', 7, 0xFD}}));
+    writeFile(dir / "XMASTER", xmaster({{"XM", "", 300, 'D', 0, 0x03}}));
+    writeFile(dir / "F1.DAT", dataFile(threeBars()));
+    writeFile(dir / "F300.MWD", dataFile(threeBars()));
+    const fs::path old = folder("ODDMASTER");
+    writeFile(old / "MASTER", master({{"MA", "", 1, 'D', 7, 0, 0xE7}, {"SHORT", "", 2, 'D', 3, 0, 0xE7}}));
+    writeFile(old / "F1.DAT", dataFile(threeBars()));
+    writeFile(old / "F2.DAT", dataFile(threeBars()));
+
+    auto db = openOk(dir), dbOld = openOk(old);
+    ASSERT_TRUE(db && dbOld);
+    for (CtSecurity* s : {onlyCategory(db)->getSecurity("EM"), onlyCategory(db)->getSecurity("XM"),
+                          onlyCategory(dbOld)->getSecurity("MA")}) {
+        auto h = daily(s);
+        ASSERT_TRUE(h);
+        ASSERT_EQ(h->numBars(), 3u) << s->getTicker();
+        EXPECT_EQ(h->timestamp()[2], CtUtils::dailyTimestamp(1995, 2, 1)) << s->getTicker();
+        EXPECT_EQ(h->open()[2], 12.5) << s->getTicker();
+        EXPECT_EQ(h->close()[2], 13.25) << s->getTicker();
+        EXPECT_EQ(h->volume()[2], 3000.0) << s->getTicker();
+    }
+    // Records of 12 bytes are no 7-field layout: still refused, never read as garbage.
+    EXPECT_FALSE(daily(onlyCategory(dbOld)->getSecurity("SHORT")));
+}
+
+TEST_F(MsPlugin, EntriesWithoutATickerAreListedUnderTheirDataFile)
+{
+    const fs::path dir = folder("NOTICKER");
+    // Two entries without a ticker, and one ticker that already has the first made-up name.
+    writeFile(dir / "EMASTER", emaster({{"", "First", 1}, {"", "Second", 2}, {"F3", "Real", 4}, {"", "Third", 3}}));
+    writeFile(dir / "XMASTER", xmaster({{"", "Wide", 300}}));
+    for (const char* f : {"F1.DAT", "F2.DAT", "F3.DAT", "F4.DAT", "F300.MWD"})
+        writeFile(dir / f, dataFile(threeBars()));
+    auto db = openOk(dir);
+    ASSERT_TRUE(db);
+    auto cat = onlyCategory(db);
+    struct Case {
+        const char* ticker;
+        const char* name;
+    } cases[] = {{"F1", "First"}, {"F2", "Second"}, {"F3", "Real"}, {"F3.DAT", "Third"}, {"F300", "Wide"}};
+    EXPECT_EQ(securities(db).size(), std::size(cases));
+    for (const Case& c : cases) {
+        CtSecurity* s = cat->getSecurity(c.ticker);
+        ASSERT_TRUE(s) << c.ticker;
+        EXPECT_EQ(s->getName(), c.name);
+        EXPECT_EQ(cat->getSecurityById(s->getId()), s);
+        auto h = daily(s);
+        ASSERT_TRUE(h) << c.ticker;
+        EXPECT_EQ(h->numBars(), 3u);
+    }
+}
+
 TEST_F(MsPlugin, IntradayBarsCarryTheirTimeOfDay)
 {
     const fs::path dir = folder("INTRA");

@@ -63,13 +63,20 @@ TEST(PluginLoader, ListsOnlyVisibleRegularModulesOfTheFolderInSortedOrder)
     writeText(d / "readme.txt", "x");
     writeText(d / "upper.TVLX", "x");
     writeText(d / ".tvlx", "x");
-    fs::create_symlink(d / "a.tvlx", d / "link.tvlx");
     fs::create_directory(d / "folder.tvlx");
     fs::create_directory(d / "sub");
     writeText(d / "sub" / "c.tvlx", "x");
+    // Links count when they end at a regular file; a second name for a listed file does not.
+    writeText(d / "elsewhere.so", "x");
+    fs::create_symlink(d / "elsewhere.so", d / "linked.tvlx");
+    fs::create_symlink("linked.tvlx", d / "chain.tvlx");
+    fs::create_symlink(d / "a.tvlx", d / "z_alias.tvlx");
+    fs::create_symlink(d / "missing.so", d / "dangling.tvlx");
+    fs::create_symlink(d / "sub", d / "dir.tvlx");
+    fs::create_symlink(d / "sub" / "c.tvlx", d / ".hidden_link.tvlx");
 
     EXPECT_EQ(fileNames(CtPluginLoader::listPluginFiles(wxString(d.string()))),
-              (std::vector<std::string>{"a.tvlx", "b.tvlx"}));
+              (std::vector<std::string>{"a.tvlx", "b.tvlx", "chain.tvlx"}));
     EXPECT_TRUE(CtPluginLoader::listPluginFiles(wxString((d / "missing").string())).empty());
 }
 
@@ -142,6 +149,23 @@ TEST(PluginLoader, HistoryDatabaseRegistersItsProviderWhileLoaded)
     EXPECT_EQ(provider->getLocationType(), 1);
     EXPECT_FALSE(provider->hasExtraParam());
     // Its own reference and the repository's.
+    EXPECT_EQ(provider->numRefs(), 2u);
+    loader.unloadAll();
+    EXPECT_EQ(CtDataProviderRepository::instance()->getObj(id), nullptr);
+}
+
+TEST(PluginLoader, LinkedHistoryDatabaseIsLoadedOnce)
+{
+    // An install that links the module into the plug-in folder, under two names.
+    tvltest::TempDir dir;
+    fs::create_symlink(kTvldb, dir.path() / "tvldb.tvlx");
+    fs::create_symlink(dir.path() / "tvldb.tvlx", dir.path() / "z_tvldb.tvlx");
+    const CtAtom id("com.Corvanta.Tavelor.tvldb");
+    CtPluginLoader loader;
+    loader.loadFolder(wxString(dir.path().string()));
+    EXPECT_EQ(loader.numLoaded(), 1u);
+    const CtDataProvider* provider = CtDataProviderRepository::instance()->getObj(id);
+    ASSERT_NE(provider, nullptr);
     EXPECT_EQ(provider->numRefs(), 2u);
     loader.unloadAll();
     EXPECT_EQ(CtDataProviderRepository::instance()->getObj(id), nullptr);
