@@ -59,16 +59,15 @@ int CtHistogram::display(wxDC& target, unsigned first, unsigned last, const CtSc
     CtObjectSmartPtr<CtColorScheme> scheme(getColorScheme(false));
     const bool perBar = scheme && !scheme->isUniColor();
     wxColour colour = perBar ? scheme->getBarColor(from) : (scheme ? scheme->getBarColor(0) : *wxBLACK);
-    dc.SetPen(ctPen(colour, 1));
-    dc.SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
+    // Columns of one colour paint over each other alike; a new colour paints after the old.
+    CtShapeBatch bars(dc, ctPen(colour, 1));
 
     for (unsigned i = from;; ++i) {
         if (perBar) {
             const wxColour c = scheme->getBarColor(i);
             if (c != colour) {
                 colour = c;
-                dc.SetPen(ctPen(colour, 1));
-                dc.SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
+                bars.setPen(ctPen(colour, 1));
             }
         }
         int y = 0;
@@ -77,12 +76,13 @@ int CtHistogram::display(wxDC& target, unsigned first, unsigned last, const CtSc
             // A column below the base spans from the base down to the value.
             const int h = base - y;
             if (h > 0)
-                dc.DrawRectangle(x - half, y, cw, h);
+                bars.rectangle(x - half, y, cw, h, colour);
             else if (h < 0)
-                dc.DrawRectangle(x - half, base, cw, -h);
+                bars.rectangle(x - half, base, cw, -h, colour);
         }
         if (i == to)
             break;
     }
+    bars.flush();
     return eNoError;
 }

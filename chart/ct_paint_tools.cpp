@@ -85,3 +85,85 @@ const Corv_vector<CtDataInfo>& ctDataParamInfos()
         infos.push_back(CtDataInfo{CtAtom("DATA"), _("Data"), eIndicatorOutput});
     return infos;
 }
+
+CtShapeBatch::CtShapeBatch(wxDC& d, const wxPen& p)
+    : dc(d), gc(d.GetLogicalFunction() == wxCOPY ? d.GetGraphicsContext() : nullptr), pen(p)
+{
+    if (gc)
+        strokes = gc->CreatePath();
+    else
+        dc.SetPen(pen);
+}
+
+void CtShapeBatch::setPen(const wxPen& p)
+{
+    if (p == pen)
+        return;
+    flush();
+    pen = p;
+    if (!gc)
+        dc.SetPen(pen);
+}
+
+void CtShapeBatch::line(int x1, int y1, int x2, int y2)
+{
+    if (!gc) {
+        dc.DrawLine(x1, y1, x2, y2);
+        return;
+    }
+    strokes.MoveToPoint(x1, y1);
+    strokes.AddLineToPoint(x2, y2);
+    anyStroke = true;
+    dc.CalcBoundingBox(x1, y1);
+    dc.CalcBoundingBox(x2, y2);
+}
+
+void CtShapeBatch::rectangle(int x, int y, int w, int h, const wxColour& fill)
+{
+    if (!gc) {
+        dc.SetBrush(wxBrush(fill, wxBRUSHSTYLE_SOLID));
+        dc.DrawRectangle(x, y, w, h);
+        return;
+    }
+    if (w == 0 || h == 0)
+        return;
+    dc.CalcBoundingBox(x, y);
+    dc.CalcBoundingBox(x + w, y + h);
+    const bool outlined = pen.IsOk() && pen.GetStyle() != wxPENSTYLE_TRANSPARENT && pen.GetWidth() > 0;
+    // The outline lies on the last column and row, as on raster DCs.
+    if (outlined) {
+        w -= 1;
+        h -= 1;
+    }
+    auto it = std::find_if(fills.begin(), fills.end(), [&fill](const Fill& f) { return f.colour == fill; });
+    if (it == fills.end()) {
+        fills.push_back(Fill{fill, gc->CreatePath()});
+        it = fills.end() - 1;
+    }
+    it->path.AddRectangle(x, y, w, h);
+    if (outlined) {
+        strokes.AddRectangle(x, y, w, h);
+        anyStroke = true;
+    }
+}
+
+void CtShapeBatch::flush()
+{
+    if (!gc || (fills.empty() && !anyStroke))
+        return;
+    // Fills without a pen: a pen of odd width would shift them half a pixel.
+    gc->SetPen(wxNullGraphicsPen);
+    for (const Fill& f : fills) {
+        gc->SetBrush(wxBrush(f.colour, wxBRUSHSTYLE_SOLID));
+        gc->FillPath(f.path, wxWINDING_RULE);
+    }
+    fills.clear();
+    if (anyStroke) {
+        gc->SetPen(pen);
+        gc->StrokePath(strokes);
+        strokes = gc->CreatePath();
+        anyStroke = false;
+    }
+    gc->SetPen(dc.GetPen());
+    gc->SetBrush(dc.GetBrush());
+}

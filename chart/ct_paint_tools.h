@@ -14,6 +14,8 @@
 #include <wx/graphics.h>
 #include <wx/pen.h>
 
+#include <vector>
+
 class CtColorScheme;
 
 /// The pixel of v on the scale: false (out untouched) when v is NaN or infinite, or not above 0
@@ -88,4 +90,41 @@ public:
 private:
     wxGraphicsContext* gc;
     wxAntialiasMode mode = wxANTIALIAS_DEFAULT;
+};
+
+/// Bars of one drawable gathered into a few paths and painted together: on a DC drawn through a
+/// graphics context each call costs far more than the few pixels of a bar. Each shape looks as
+/// drawn by the DC with the batch's pen (and a solid brush for rectangles), but all fills are
+/// painted before all outlines and lines: the caller flushes wherever a fill could cover an
+/// outline or line gathered before it, or where fills of two colours could meet. Smoothing off
+/// (see CtCrispPixels), the union of shapes of one colour is what painting them one by one gives.
+/// DCs without a graphics context, or with another logical function than copy, draw each shape
+/// at once.
+class CT_API CtShapeBatch {
+public:
+    CtShapeBatch(wxDC& dc, const wxPen& pen);
+    ~CtShapeBatch() { flush(); }
+    CtShapeBatch(const CtShapeBatch&) = delete;
+    CtShapeBatch& operator=(const CtShapeBatch&) = delete;
+
+    /// The pen of lines and outlines from here on (what was gathered is painted first).
+    void setPen(const wxPen& pen);
+    /// As wxDC::DrawLine.
+    void line(int x1, int y1, int x2, int y2);
+    /// As wxDC::DrawRectangle, filled with fill.
+    void rectangle(int x, int y, int w, int h, const wxColour& fill);
+    /// Paints what was gathered: the fills, then the outlines and lines.
+    void flush();
+
+private:
+    struct Fill {
+        wxColour colour;
+        wxGraphicsPath path;
+    };
+    wxDC& dc;
+    wxGraphicsContext* gc;
+    wxPen pen;
+    std::vector<Fill> fills;
+    wxGraphicsPath strokes;
+    bool anyStroke = false;
 };

@@ -143,29 +143,32 @@ int CtCandle::display(wxDC& dc, unsigned first, unsigned last, const CtScale& xs
 
     CtDcPenBrush kept(dc);
     CtCrispPixels crisp(dc);
-    dc.SetPen(ctPen(*wxBLACK, 1));
-    wxColour colour = scheme->getBarColor(from);
-    dc.SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
+    // Bodies go before the black of wicks and outlines, which they never reach while the bars
+    // stand a body's width apart.
+    CtShapeBatch shapes(dc, ctPen(*wxBLACK, 1));
+    bool havePrev = false;
+    int prevX = 0;
     for (unsigned i = from;; ++i) {
-        const wxColour c = scheme->getBarColor(i);
-        if (c != colour) {
-            colour = c;
-            dc.SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
-        }
+        const wxColour colour = scheme->getBarColor(i);
         int p[4];
         if (barPixels(s, i, ys, p)) {
             const int x = valueToPixel(xs, double(i));
+            if (havePrev && x - prevX < bw)
+                shapes.flush();
+            havePrev = true;
+            prevX = x;
             // The body covers the rows of the open and of the close, whichever lies higher; the
             // wicks run downwards (see the bar) from the high to the body and from the body to
             // one row past the low.
             const int top = std::min(p[kOpen], p[kClose]);
             const int bottom = std::max(p[kOpen], p[kClose]);
-            dc.DrawLine(x, std::min(p[kHigh], top), x, top);
-            dc.DrawLine(x, bottom, x, std::max(p[kLow], bottom) + 1);
-            dc.DrawRectangle(x - half, top, bw, bottom - top + 1);
+            shapes.line(x, std::min(p[kHigh], top), x, top);
+            shapes.line(x, bottom, x, std::max(p[kLow], bottom) + 1);
+            shapes.rectangle(x - half, top, bw, bottom - top + 1, colour);
         }
         if (i == to)
             break;
     }
+    shapes.flush();
     return eNoError;
 }
