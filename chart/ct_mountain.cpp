@@ -218,6 +218,31 @@ int CtMountainBand::display(wxDC& target, unsigned first, unsigned last, const C
     const bool uni = !scheme || scheme->isUniColor();
     wxColour colour = uni ? (scheme ? scheme->getBarColor(0) : *wxGREEN) : scheme->getBarColor(from);
     selectTints(dc, colour);
+    // Pieces go to the graphics context a few paths at a time: every call there costs far more
+    // than the pixels of a piece. The fills of all pieces make one path (pieces share no more
+    // than an edge), then their outlines two, every other piece in each: the outlines of
+    // neighbours run along one edge, where one path would paint pixels that two calls leave.
+    // Pieces with level edges only are left to the DC, which fills and outlines them on a path
+    // of its own for rectangles.
+    wxGraphicsContext* gc = uni && dc.GetLogicalFunction() == wxCOPY ? dc.GetGraphicsContext() : nullptr;
+    wxGraphicsPath fills, outlines[2];
+    unsigned gathered = 0;
+    auto flush = [&] {
+        if (!gathered)
+            return;
+        gc->FillPath(fills, wxODDEVEN_RULE);
+        for (wxGraphicsPath& o : outlines)
+            gc->StrokePath(o);
+        fills = gc->CreatePath();
+        outlines[0] = gc->CreatePath();
+        outlines[1] = gc->CreatePath();
+        gathered = 0;
+    };
+    if (gc) {
+        fills = gc->CreatePath();
+        outlines[0] = gc->CreatePath();
+        outlines[1] = gc->CreatePath();
+    }
 
     for (unsigned i = from + 1; i <= to; ++i) {
         int pl0, pl1, pu0, pu1;
@@ -236,7 +261,24 @@ int CtMountainBand::display(wxDC& target, unsigned first, unsigned last, const C
         }
         const int x0 = valueToPixel(xs, double(i - 1)), x1 = valueToPixel(xs, double(i));
         const wxPoint quad[4] = {wxPoint(x0, pl0), wxPoint(x1, pl1), wxPoint(x1, pu1), wxPoint(x0, pu0)};
-        dc.DrawPolygon(4, quad, 0, 0, wxODDEVEN_RULE);
+        if (gc && !(pl0 == pl1 && pu0 == pu1)) {
+            // As the DC draws a polygon: back to the first point, not closed.
+            for (wxGraphicsPath* path : {&fills, &outlines[gathered % 2]}) {
+                path->MoveToPoint(x0, pl0);
+                for (int k = 1; k < 4; ++k)
+                    path->AddLineToPoint(quad[k].x, quad[k].y);
+                path->AddLineToPoint(x0, pl0);
+            }
+            dc.CalcBoundingBox(std::min(x0, x1), std::min({pl0, pl1, pu0, pu1}));
+            dc.CalcBoundingBox(std::max(x0, x1), std::max({pl0, pl1, pu0, pu1}));
+            ++gathered;
+        } else {
+            if (gc)
+                flush();
+            dc.DrawPolygon(4, quad, 0, 0, wxODDEVEN_RULE);
+        }
     }
+    if (gc)
+        flush();
     return eNoError;
 }
