@@ -34,6 +34,39 @@ struct TextHash {
 #ifdef __WXGTK3__
 // Shared, not unique: the records of the fonts are copied when their vector grows.
 using LayoutPtr = std::shared_ptr<PangoLayout>;
+
+// What a layout's context was last brought up to date with (see contextState).
+struct ContextState {
+    double xx = 0, yx = 0, xy = 0, yy = 0;
+    unsigned long surfaceOptions = 0, options = 0;
+    bool operator==(const ContextState&) const = default;
+};
+
+struct LaidOut {
+    LayoutPtr layout;
+    ContextState state;
+};
+
+// The parts of a cairo context that bringing a Pango context up to date reads: the linear part
+// of the transformation and the font options. Bringing it up to date lays its texts out again
+// even when nothing changed, which is most of what drawing a kept layout would cost.
+ContextState contextState(cairo_t* cr)
+{
+    ContextState st;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    st.xx = m.xx;
+    st.yx = m.yx;
+    st.xy = m.xy;
+    st.yy = m.yy;
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_surface_get_font_options(cairo_get_target(cr), o);
+    st.surfaceOptions = cairo_font_options_hash(o);
+    cairo_get_font_options(cr, o);
+    st.options = cairo_font_options_hash(o);
+    cairo_font_options_destroy(o);
+    return st;
+}
 #endif
 
 struct FontSizes {
@@ -45,7 +78,7 @@ struct FontSizes {
     int charWidth = -1, charHeight = -1;
 #ifdef __WXGTK3__
     // The texts drawn in the font, laid out once: laying out is most of what drawing a label costs.
-    std::unordered_map<std::wstring, LayoutPtr, TextHash, std::equal_to<>> layouts;
+    std::unordered_map<std::wstring, LaidOut, TextHash, std::equal_to<>> layouts;
 #endif
 };
 
@@ -232,10 +265,14 @@ bool drawLaidOut(wxDC& dc, wxGraphicsContext& gc, const wxString& text, int x, i
         return false;
     PangoLayout* layout = nullptr;
     const auto it = sizes->layouts.find(keyOf(text));
+    const ContextState state = contextState(cr);
     if (it != sizes->layouts.end()) {
-        layout = it->second.get();
+        layout = it->second.layout.get();
         // The layout follows the context it is drawn on (its transformation and font options).
-        pango_cairo_update_layout(cr, layout);
+        if (!(it->second.state == state)) {
+            pango_cairo_update_layout(cr, layout);
+            it->second.state = state;
+        }
     } else {
         const wxScopedCharBuffer utf8 = text.utf8_str();
         if (!utf8.data())
@@ -250,7 +287,7 @@ bool drawLaidOut(wxDC& dc, wxGraphicsContext& gc, const wxString& text, int x, i
         pango_layout_set_font_description(made.get(), font.GetNativeFontInfo()->description);
         pango_layout_set_text(made.get(), utf8.data(), int(utf8.length()));
         layout = made.get();
-        sizes->layouts.emplace(std::wstring(keyOf(text)), std::move(made));
+        sizes->layouts.emplace(std::wstring(keyOf(text)), LaidOut{std::move(made), state});
         ++gTexts;
     }
     cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
