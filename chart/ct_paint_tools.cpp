@@ -107,8 +107,20 @@ void CtShapeBatch::setPen(const wxPen& p)
 
 void CtShapeBatch::line(int x1, int y1, int x2, int y2)
 {
+    // Cairo rasterises paths of level and upright edges only on a path of its own, which puts
+    // pixels on the edges elsewhere than its path for slanted lines: one slanted line among the
+    // bars would move some of theirs.
     if (!gc) {
         dc.DrawLine(x1, y1, x2, y2);
+        return;
+    }
+    if (x1 != x2 && y1 != y2) {
+        flush();
+        gc->SetPen(pen);
+        gc->StrokeLine(x1, y1, x2, y2);
+        gc->SetPen(dc.GetPen());
+        dc.CalcBoundingBox(x1, y1);
+        dc.CalcBoundingBox(x2, y2);
         return;
     }
     strokes.MoveToPoint(x1, y1);

@@ -109,7 +109,7 @@ public:
 
     /// The pen of lines and outlines from here on (what was gathered is painted first).
     void setPen(const wxPen& pen);
-    /// As wxDC::DrawLine.
+    /// As wxDC::DrawLine; a slanted line paints at once, after what was gathered.
     void line(int x1, int y1, int x2, int y2);
     /// As wxDC::DrawRectangle, filled with fill.
     void rectangle(int x, int y, int w, int h, const wxColour& fill);
