@@ -59,26 +59,28 @@ int CtHistogram::display(wxDC& target, unsigned first, unsigned last, const CtSc
     CtObjectSmartPtr<CtColorScheme> scheme(getColorScheme(false));
     const bool perBar = scheme && !scheme->isUniColor();
     wxColour colour = perBar ? scheme->getBarColor(from) : (scheme ? scheme->getBarColor(0) : *wxBLACK);
-    // Columns of one colour paint over each other alike; a new colour paints after the old.
+    // Columns of one colour paint over each other alike, and columns of two colours never meet
+    // while they stand a column's width apart.
     CtShapeBatch bars(dc, ctPen(colour, 1));
+    bool havePrev = false;
+    int prevX = 0;
 
     for (unsigned i = from;; ++i) {
-        if (perBar) {
-            const wxColour c = scheme->getBarColor(i);
-            if (c != colour) {
-                colour = c;
-                bars.setPen(ctPen(colour, 1));
-            }
-        }
+        if (perBar)
+            colour = scheme->getBarColor(i);
         int y = 0;
         if (ctFinitePixel(ys, ctValueAt(s, i), y)) {
             const int x = valueToPixel(xs, double(i));
+            if (havePrev && x - prevX < cw)
+                bars.flush();
+            havePrev = true;
+            prevX = x;
             // A column below the base spans from the base down to the value.
             const int h = base - y;
             if (h > 0)
-                bars.rectangle(x - half, y, cw, h, colour);
+                bars.bar(x - half, y, cw, h, colour);
             else if (h < 0)
-                bars.rectangle(x - half, base, cw, -h, colour);
+                bars.bar(x - half, base, cw, -h, colour);
         }
         if (i == to)
             break;

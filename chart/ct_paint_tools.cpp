@@ -130,6 +130,28 @@ void CtShapeBatch::line(int x1, int y1, int x2, int y2)
     dc.CalcBoundingBox(x2, y2);
 }
 
+CtShapeBatch::Fill& CtShapeBatch::fillOf(const wxColour& colour)
+{
+    auto it = std::find_if(fills.begin(), fills.end(), [&colour](const Fill& f) { return f.colour == colour; });
+    if (it != fills.end())
+        return *it;
+    fills.push_back(Fill{colour, gc->CreatePath(), gc->CreatePath(), false});
+    return fills.back();
+}
+
+bool CtShapeBatch::shrink(int x, int y, int& w, int& h) const
+{
+    dc.CalcBoundingBox(x, y);
+    dc.CalcBoundingBox(x + w, y + h);
+    const bool outlined = pen.IsOk() && pen.GetStyle() != wxPENSTYLE_TRANSPARENT && pen.GetWidth() > 0;
+    // The outline lies on the last column and row, as on raster DCs.
+    if (outlined) {
+        w -= 1;
+        h -= 1;
+    }
+    return outlined;
+}
+
 void CtShapeBatch::rectangle(int x, int y, int w, int h, const wxColour& fill)
 {
     if (!gc) {
@@ -139,23 +161,32 @@ void CtShapeBatch::rectangle(int x, int y, int w, int h, const wxColour& fill)
     }
     if (w == 0 || h == 0)
         return;
-    dc.CalcBoundingBox(x, y);
-    dc.CalcBoundingBox(x + w, y + h);
-    const bool outlined = pen.IsOk() && pen.GetStyle() != wxPENSTYLE_TRANSPARENT && pen.GetWidth() > 0;
-    // The outline lies on the last column and row, as on raster DCs.
-    if (outlined) {
-        w -= 1;
-        h -= 1;
-    }
-    auto it = std::find_if(fills.begin(), fills.end(), [&fill](const Fill& f) { return f.colour == fill; });
-    if (it == fills.end()) {
-        fills.push_back(Fill{fill, gc->CreatePath()});
-        it = fills.end() - 1;
-    }
-    it->path.AddRectangle(x, y, w, h);
+    const bool outlined = shrink(x, y, w, h);
+    fillOf(fill).path.AddRectangle(x, y, w, h);
     if (outlined) {
         strokes.AddRectangle(x, y, w, h);
         anyStroke = true;
+    }
+}
+
+void CtShapeBatch::bar(int x, int y, int w, int h, const wxColour& colour)
+{
+    if (!gc) {
+        wxPen p = pen;
+        p.SetColour(colour);
+        dc.SetPen(p);
+        dc.SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
+        dc.DrawRectangle(x, y, w, h);
+        return;
+    }
+    if (w == 0 || h == 0)
+        return;
+    const bool outlined = shrink(x, y, w, h);
+    Fill& f = fillOf(colour);
+    f.path.AddRectangle(x, y, w, h);
+    if (outlined) {
+        f.outline.AddRectangle(x, y, w, h);
+        f.outlined = true;
     }
 }
 
@@ -168,6 +199,13 @@ void CtShapeBatch::flush()
     for (const Fill& f : fills) {
         gc->SetBrush(wxBrush(f.colour, wxBRUSHSTYLE_SOLID));
         gc->FillPath(f.path, wxWINDING_RULE);
+        if (f.outlined) {
+            wxPen p = pen;
+            p.SetColour(f.colour);
+            gc->SetPen(p);
+            gc->StrokePath(f.outline);
+            gc->SetPen(wxNullGraphicsPen);
+        }
     }
     fills.clear();
     if (anyStroke) {

@@ -113,6 +113,10 @@ public:
     void line(int x1, int y1, int x2, int y2);
     /// As wxDC::DrawRectangle, filled with fill.
     void rectangle(int x, int y, int w, int h, const wxColour& fill);
+    /// As wxDC::DrawRectangle with the batch's pen in colour and a solid brush of colour. The
+    /// outlines of such bars paint with the fills: the caller flushes where bars of two colours
+    /// could meet.
+    void bar(int x, int y, int w, int h, const wxColour& colour);
     /// Paints what was gathered: the fills, then the outlines and lines.
     void flush();
 
@@ -120,7 +124,12 @@ private:
     struct Fill {
         wxColour colour;
         wxGraphicsPath path;
+        wxGraphicsPath outline; // of the bars, in the colour
+        bool outlined = false;
     };
+    Fill& fillOf(const wxColour& colour);
+    // The size the DC gives a rectangle of w x h with the batch's pen; false when it has none.
+    bool shrink(int x, int y, int& w, int& h) const;
     wxDC& dc;
     wxGraphicsContext* gc;
     wxPen pen;

@@ -4,6 +4,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -96,4 +97,31 @@ TEST(CtShapeBatch, ANewPenPaintsTheShapesBeforeItAndTheDcKeepsItsPenAndBrush)
         << "the later colour lies over the earlier";
     EXPECT_EQ(wxColour(im.GetRed(45, 6), im.GetGreen(45, 6), im.GetBlue(45, 6)), *wxYELLOW);
     EXPECT_EQ(wxColour(im.GetRed(40, 6), im.GetGreen(40, 6), im.GetBlue(40, 6)), *wxBLUE);
+}
+
+// Bars outlined in their own colours, gathered per colour, paint as drawn one by one.
+TEST(CtShapeBatch, BarsOutlinedInTheirOwnColoursPaintAsDrawnOneByOne)
+{
+    const wxColour colours[3] = {wxColour(200, 30, 30), wxColour(20, 160, 40), wxColour(10, 10, 90)};
+    struct Bar {
+        int x, y, w, h;
+    };
+    const Bar bars[] = {{2, 5, 6, 20}, {9, 10, 6, 1}, {16, 3, 6, 30}, {23, 8, 1, 12}, {25, 8, 0, 12}, {30, 20, 5, -8}};
+    const wxImage plain = painted([&](wxDC& dc) {
+        int k = 0;
+        for (const Bar& b : bars) {
+            const wxColour& c = colours[k++ % 3];
+            dc.SetPen(ctPen(c, 1));
+            dc.SetBrush(wxBrush(c));
+            dc.DrawRectangle(b.x, b.y, b.w, b.h);
+        }
+    });
+    const wxImage batched = painted([&](wxDC& dc) {
+        CtShapeBatch batch(dc, ctPen(*wxBLACK, 1));
+        int k = 0;
+        for (const Bar& b : bars)
+            batch.bar(b.x, b.y, b.w, b.h, colours[k++ % 3]);
+    });
+    ASSERT_TRUE(plain.IsOk() && batched.IsOk());
+    EXPECT_EQ(0, std::memcmp(plain.GetData(), batched.GetData(), size_t(plain.GetWidth()) * plain.GetHeight() * 3));
 }
