@@ -140,6 +140,15 @@ TEST(SymbolList, LinesGiveSymbolAndTrimmedName)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1].fullName, "Microsoft");
     EXPECT_EQ(rows[2].symbol, "SAP.DE");
+
+    // Lone CR line ends, alone and mixed with the others.
+    for (const std::string text : {"IBM\tI.B.M.\rMSFT\tMicrosoft\r\rSAP.DE\r", "IBM\tI.B.M.\r\nMSFT\tMicrosoft\n\rSAP.DE"}) {
+        const auto split = CtSymbolList::parseText(text);
+        ASSERT_EQ(split.size(), 3u) << text;
+        EXPECT_EQ(split[0].fullName, "I.B.M.");
+        EXPECT_EQ(split[1].symbol, "MSFT");
+        EXPECT_EQ(split[2].symbol, "SAP.DE");
+    }
 }
 
 TEST(SymbolList, NamesSymbolsAndCategoriesAreValidated)
