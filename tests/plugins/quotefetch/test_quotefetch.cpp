@@ -1,8 +1,6 @@
 // The download plug-in's plain parts: request addresses, tickers, batches, list lines,
 // progress arithmetic, and the import of one answer into a real history database.
-#include "ct_data_provider_repository.h"
 #include "ct_download_schedule.h"
-#include "ct_plugin_loader.h"
 #include "ct_progress_counts.h"
 #include "ct_symbol_list.h"
 #include "ct_utils.h"
@@ -10,6 +8,7 @@
 #include "ct_yahoo_download_thread.h"
 #include "ct_yahoo_request.h"
 #include "test_support.h"
+#include "tvldb_fixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -256,27 +255,11 @@ TEST(DownloaderMark, OnlyEmptyOrYahooWithOrWithoutItsZeroIsAccepted)
 }
 
 // Answers imported into a real history database.
-class YahooImport : public ::testing::Test {
-public:
-    static void SetUpTestSuite()
-    {
-        loader = new CtPluginLoader;
-        ASSERT_EQ(loader->loadPlugin(TVL_PLUGIN_DIR "/tvldb.tvlx"), 0);
-    }
-    static void TearDownTestSuite()
-    {
-        delete loader;
-        loader = nullptr;
-    }
-
+class YahooImport : public tvltest::TvldbFixture {
 protected:
     void SetUp() override
     {
-        const CtDataProvider* provider =
-            CtDataProviderRepository::instance()->getObj(CtAtom("com.Corvanta.Tavelor.tvldb"));
-        ASSERT_TRUE(provider);
-        int err = -1;
-        db = provider->openDatabase(wxString::FromUTF8(dir.file("hist.tvldb")), nullptr, &err);
+        db = open("hist.tvldb");
         ASSERT_TRUE(db);
         ASSERT_EQ(db->addCategory("UK.LSE.STOCK"), 0);
         category = db->getCategory("UK.LSE.STOCK");
@@ -296,10 +279,8 @@ protected:
         return h ? h->numBars() : 0;
     }
 
-    tvltest::TempDir dir;
     CtObjectSmartPtr<CtDatabase> db;
     CtObjectSmartPtr<CtCategory> category;
-    static inline CtPluginLoader* loader = nullptr;
 };
 
 const char* const kCsv = "Date,Open,High,Low,Close,Volume,Adj Close\n"
