@@ -2,10 +2,7 @@
 // daily bars, through the real history database plug-in, beside the same SQL statements run
 // on raw SQLite in the same run. Prints the time per add for every thousand securities (the
 // goal is flat) and the ratio of the two sides (the goal is at most 1.5).
-#include "ct_data_interfaces.h"
-#include "ct_data_provider_repository.h"
-#include "ct_plugin_loader.h"
-#include "ct_price_history.h"
+#include "bench_support.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -24,29 +21,9 @@ namespace {
 constexpr int kSecurities = 10000;
 constexpr int kChunk = 1000;
 constexpr unsigned kBars = 250;
-constexpr int64 kDayMs = 86400000LL;
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-CtPriceHistory* makeHistory()
-{
-    auto* h = new CtPriceHistory(Ct::eSpot, Ct::eDaily);
-    h->resize(kBars);
-    for (unsigned i = 0; i < kBars; ++i) {
-        h->timestamp()[i] = 86400000LL * 18000 + i * kDayMs;
-        h->open()[i] = 100.0 + (i % 97) * 0.25;
-        h->high()[i] = h->open()[i] + 1.5;
-        h->low()[i] = h->open()[i] - 1.25;
-        h->close()[i] = h->open()[i] + 0.5;
-        h->volume()[i] = 1000.0 + i;
-    }
-    return h;
-}
+using tvlbench::Clock;
+using tvlbench::seconds;
 
 std::string ticker(int i)
 {
@@ -155,17 +132,13 @@ int main()
     if (!init.IsOk())
         return 2;
     CtPluginLoader loader;
-    if (loader.loadPlugin(wxString(TVL_PLUGIN_DIR "/tvldb.tvlx")) != 0) {
-        std::fprintf(stderr, "cannot load tvldb.tvlx from %s\n", TVL_PLUGIN_DIR);
-        return 1;
-    }
-    const CtDataProvider* provider = CtDataProviderRepository::instance()->getObj(CtAtom("com.Corvanta.Tavelor.tvldb"));
+    const CtDataProvider* provider = tvlbench::loadTvldb(loader);
     if (!provider)
         return 1;
 
     const fs::path dir = fs::temp_directory_path() / ("tvl-bench-add-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    CtObjectSmartPtr<CtPriceHistory> history(makeHistory());
+    CtObjectSmartPtr<CtPriceHistory> history(tvlbench::makeHistory(kBars, 18000));
     bool ok = true;
     std::vector<double> pluginChunks, rawChunks;
     {

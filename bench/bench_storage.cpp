@@ -1,10 +1,7 @@
 // Storage benchmark: one million daily bars of one security written with storePriceHistory
 // and read back with getPriceHistory through the real history database plug-in, against
 // the same work done by a minimal raw SQLite loop in the same run.
-#include "ct_data_interfaces.h"
-#include "ct_data_provider_repository.h"
-#include "ct_plugin_loader.h"
-#include "ct_price_history.h"
+#include "bench_support.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -24,29 +21,9 @@ namespace {
 constexpr unsigned kBars = 1000000;
 constexpr int kRounds = 7;
 constexpr int kReadsPerRound = 3;
-constexpr int64 kDayMs = 86400000LL;
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-CtPriceHistory* makeHistory()
-{
-    auto* h = new CtPriceHistory(Ct::eSpot, Ct::eDaily);
-    h->resize(kBars);
-    for (unsigned i = 0; i < kBars; ++i) {
-        h->timestamp()[i] = 86400000LL * 365 + i * kDayMs;
-        h->open()[i] = 100.0 + (i % 97) * 0.25;
-        h->high()[i] = h->open()[i] + 1.5;
-        h->low()[i] = h->open()[i] - 1.25;
-        h->close()[i] = h->open()[i] + 0.5;
-        h->volume()[i] = 1000.0 + i;
-    }
-    return h;
-}
+using tvlbench::Clock;
+using tvlbench::seconds;
 
 struct Rates {
     double store = 0, read = 0;
@@ -140,17 +117,13 @@ int main()
     if (!init.IsOk())
         return 2;
     CtPluginLoader loader;
-    if (loader.loadPlugin(wxString(TVL_PLUGIN_DIR "/tvldb.tvlx")) != 0) {
-        std::fprintf(stderr, "cannot load tvldb.tvlx from %s\n", TVL_PLUGIN_DIR);
-        return 1;
-    }
-    const CtDataProvider* provider = CtDataProviderRepository::instance()->getObj(CtAtom("com.Corvanta.Tavelor.tvldb"));
+    const CtDataProvider* provider = tvlbench::loadTvldb(loader);
     if (!provider)
         return 1;
 
     const fs::path dir = fs::temp_directory_path() / ("tvl-bench-storage-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    CtObjectSmartPtr<CtPriceHistory> history(makeHistory());
+    CtObjectSmartPtr<CtPriceHistory> history(tvlbench::makeHistory(kBars, 365));
 
     // Alternate the two sides and keep the best of each, so that a noisy moment on a
     // shared machine does not decide the ratio.

@@ -4,14 +4,12 @@
 #include "ct_chart_pref_rules.h"
 #include "ct_dialog_placement.h"
 #include "ct_errors.h"
-#include "ct_file_dialog.h"
 #include "ct_help.h"
 #include "ct_message_box.h"
 #include "ct_preferences.h"
 #include "ct_template.h"
 
 #include <wx/artprov.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/notebook.h>
@@ -107,12 +105,7 @@ bool CtChartPrefPanel::Validate()
 
 void CtChartPrefPanel::onBrowse(wxCommandEvent&)
 {
-    CtFileRequest request;
-    request.parent = this;
-    request.message = _("Open Template");
-    request.wildcard = _("Tavelor Template (*.tvlt)|*.tvlt");
-    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const wxString path = ctChooseFile(request);
+    const wxString path = chooseTemplateToOpen(this);
     if (!path.empty())
         m_textTemplate->SetValue(path);
 }

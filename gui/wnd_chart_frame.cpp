@@ -260,12 +260,7 @@ void WndChartFrame::onAddTemplateIndicators(wxCommandEvent&)
     CtChartist* chartist = getChartist();
     if (!chartist)
         return;
-    CtFileRequest request;
-    request.parent = this;
-    request.message = _("Open Template");
-    request.wildcard = _("Tavelor Template (*.tvlt)|*.tvlt");
-    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const wxString path = ctChooseFile(request);
+    const wxString path = chooseTemplateToOpen(this);
     if (path.empty())
         return;
     CtObjectSmartPtr<CtTemplate> tmpl(new CtTemplate);

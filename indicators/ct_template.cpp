@@ -1,10 +1,13 @@
 #include "ct_template.h"
 
 #include "ct_errors.h"
+#include "ct_file_dialog.h"
 #include "ct_indicator_xml.h"
 #include "ct_xml_file.h"
 
+#include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/wfstream.h>
 #include <wx/xml/xml.h>
@@ -112,4 +115,14 @@ std::vector<const CtIndicator*> indicatorsOf(const CtTemplate& tmpl)
     for (unsigned i = 0; i < tmpl.numIndics(); ++i)
         list.push_back(tmpl.indicAt(i));
     return list;
+}
+
+wxString chooseTemplateToOpen(wxWindow* parent)
+{
+    CtFileRequest request;
+    request.parent = parent;
+    request.message = _("Open Template");
+    request.wildcard = _("Tavelor Template (*.tvlt)|*.tvlt");
+    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    return ctChooseFile(request);
 }

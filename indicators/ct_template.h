@@ -9,6 +9,7 @@
 #include <vector>
 
 class wxFileName;
+class wxWindow;
 
 /// An ordered list of configured indicators, stored as a template file (*.tvlt).
 class CT_API CtTemplate : public CtObject {
@@ -49,3 +50,6 @@ private:
 
 /// The template's indicators in order (no references handed out).
 CT_API std::vector<const CtIndicator*> indicatorsOf(const CtTemplate& tmpl);
+
+/// The template file the user picks in an open chooser over parent; empty when cancelled.
+CT_API wxString chooseTemplateToOpen(wxWindow* parent);

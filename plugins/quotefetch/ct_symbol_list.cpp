@@ -112,13 +112,14 @@ std::vector<CtSymbolRecord> parseText(const std::string& text)
     std::vector<CtSymbolRecord> rows;
     std::size_t begin = 0;
     while (begin < text.size()) {
-        std::size_t end = text.find('\n', begin);
+        // Lists saved on older systems end their lines with a lone "\r"; "\r\n" is one line end.
+        std::size_t end = text.find_first_of("\r\n", begin);
         if (end == std::string::npos)
             end = text.size();
         CtSymbolRecord r;
         if (parseLine(text.substr(begin, end - begin), r))
             rows.push_back(r);
-        begin = end + 1;
+        begin = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return rows;
 }
@@ -161,7 +162,7 @@ bool appendSymbol(const wxString& path, const wxString& symbol, const wxString& 
         char last = '\n';
         if (file.Seek(length - 1) == wxInvalidOffset || file.Read(&last, 1) != 1)
             return false;
-        if (last != '\n')
+        if (last != '\n' && last != '\r')
             text += '\n';
     }
     if (file.SeekEnd() == wxInvalidOffset)

@@ -262,22 +262,6 @@ int TvlCategory::insertSecurity(const wxString& ticker, const wxString& name)
 
 namespace {
 
-// SQLite folds ASCII letters only when it compares table names.
-bool foldEqual(const char* a, const char* b, std::size_t n)
-{
-    for (std::size_t i = 0; i < n; ++i) {
-        unsigned char ca = static_cast<unsigned char>(a[i]);
-        unsigned char cb = static_cast<unsigned char>(b[i]);
-        if (ca >= 'A' && ca <= 'Z')
-            ca = static_cast<unsigned char>(ca - 'A' + 'a');
-        if (cb >= 'A' && cb <= 'Z')
-            cb = static_cast<unsigned char>(cb - 'A' + 'a');
-        if (ca != cb)
-            return false;
-    }
-    return true;
-}
-
 // An index of the tickers without case, so that the clash check looks a ticker up instead
 // of reading the whole list. SQLite keeps it up to date on every insert, also for other tools
 // and earlier builds, which do not need to know it.
@@ -323,7 +307,7 @@ int TvlCategory::findPriceTableClash(const wxString& ticker) const
             tvlPriceTableName(wxString(), cls.code, exchange, country, cls.securityType).utf8_string().substr(
                 prefix.size());
         const std::size_t partLength = part.size();
-        if (partLength > wanted.size() || !foldEqual(part.data(), wanted.data() + wanted.size() - partLength, partLength))
+        if (partLength > wanted.size() || !tvlSameNameBytes(part.data(), wanted.data() + wanted.size() - partLength, partLength))
             continue;
         const std::string otherTicker = wanted.substr(0, wanted.size() - partLength);
         const wxString otherList = tvlListTableName(code, exchange, country);

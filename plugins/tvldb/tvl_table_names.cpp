@@ -25,11 +25,14 @@ bool tvlSameTableName(const wxString& a, const wxString& b)
 {
     const wxScopedCharBuffer ua = a.utf8_str();
     const wxScopedCharBuffer ub = b.utf8_str();
-    if (ua.length() != ub.length())
-        return false;
-    for (std::size_t i = 0; i < ua.length(); ++i) {
-        unsigned char ca = static_cast<unsigned char>(ua.data()[i]);
-        unsigned char cb = static_cast<unsigned char>(ub.data()[i]);
+    return ua.length() == ub.length() && tvlSameNameBytes(ua.data(), ub.data(), ua.length());
+}
+
+bool tvlSameNameBytes(const char* a, const char* b, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char ca = static_cast<unsigned char>(a[i]);
+        unsigned char cb = static_cast<unsigned char>(b[i]);
         if (ca >= 'A' && ca <= 'Z')
             ca = static_cast<unsigned char>(ca - 'A' + 'a');
         if (cb >= 'A' && cb <= 'Z')

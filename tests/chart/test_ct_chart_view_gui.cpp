@@ -6,15 +6,14 @@
 #include "ct_chart.h"
 #include "ct_chart_view.h"
 #include "ct_chartist.h"
-#include "ct_data_provider_repository.h"
 #include "ct_date_axis.h"
 #include "ct_errors.h"
-#include "ct_plugin_loader.h"
 #include "ct_preferences.h"
 #include "ct_utils.h"
 #include "ct_zone.h"
 #include "screenshot.h"
 #include "test_support.h"
+#include "tvldb_fixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -62,27 +61,12 @@ CtPriceHistory* makeBars(unsigned n, unsigned firstIndex = 0)
     return h;
 }
 
-class ChartViewTest : public ::testing::Test {
-public:
-    static void SetUpTestSuite()
-    {
-        loader = new CtPluginLoader;
-        ASSERT_EQ(loader->loadPlugin(TVL_PLUGIN_DIR "/tvldb.tvlx"), 0);
-    }
-    static void TearDownTestSuite()
-    {
-        delete loader;
-        loader = nullptr;
-    }
-
+class ChartViewTest : public tvltest::TvldbFixture {
 protected:
     void SetUp() override
     {
-        const CtDataProvider* provider =
-            CtDataProviderRepository::instance()->getObj(CtAtom("com.Corvanta.Tavelor.tvldb"));
-        ASSERT_TRUE(provider);
         int err = -1;
-        db = provider->openDatabase(wxString::FromUTF8(dir.file("view.tvldb")), nullptr, &err);
+        db = TvldbFixture::open("view.tvldb", &err);
         ASSERT_TRUE(db) << err;
         ASSERT_EQ(db->addCategory("US.NYSE.STOCK"), 0);
         CtObjectSmartPtr<CtCategory> cat(db->getCategory("US.NYSE.STOCK"));
@@ -166,15 +150,11 @@ protected:
         return z->getOrigin().y + z->getHeight() - view->vertScroll().pos;
     }
 
-    tvltest::TempDir dir;
     CtObjectSmartPtr<CtDatabase> db;
     CtObjectSmartPtr<CtSecurity> security;
     CtChartView* view = nullptr;
     wxMDIParentFrame* mainWindow = nullptr;
     bool savedTooltip = true;
-
-private:
-    static inline CtPluginLoader* loader = nullptr;
 };
 
 } // namespace

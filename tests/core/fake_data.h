@@ -7,12 +7,16 @@
 #include "ct_indicator.h"
 #include "ct_price_history.h"
 #include "ct_utils.h"
+#include "ct_values.h"
 
 #include <wx/string.h>
 
 #include <vector>
 
 namespace tvlfake {
+
+using tvltest::intValue;
+using tvltest::realValue;
 
 /// Counts how often the fakes were destroyed, so tests can tell that nothing was freed early.
 struct Deaths {
@@ -125,23 +129,6 @@ public:
     CtSecurity* getSecurityById(unsigned) const override { return nullptr; }
 };
 
-inline CtValue intValue(int v)
-{
-    CtValue value;
-    value.type = eInt32;
-    value.value.i64 = 0;
-    value.value.i32 = v;
-    return value;
-}
-
-inline CtValue doubleValue(double v)
-{
-    CtValue value;
-    value.type = eDouble;
-    value.value.d = v;
-    return value;
-}
-
 /// What the fake indicators share: they hold the drawables they are given, make none of their
 /// own and have nothing to configure.
 class DrawableHoldingIndicator : public CtIndicator {
@@ -168,7 +155,7 @@ public:
         outputs.push_back(CtAtom("Sum"));
         outputs.push_back(CtAtom("Scaled"));
         params.push_back(CtOptParam{CtAtom("Period"), "Number of period", intValue(3)});
-        params.push_back(CtOptParam{CtAtom("Factor"), "Multiplier", doubleValue(2.0)});
+        params.push_back(CtOptParam{CtAtom("Factor"), "Multiplier", realValue(2.0)});
     }
     CtIndicator* clone(int flags) const override
     {
@@ -231,7 +218,7 @@ private:
     {
         static const Corv_vector<CtOptParam> defaults{
             CtOptParam{CtAtom("Period"), "Number of period", intValue(3)},
-            CtOptParam{CtAtom("Factor"), "Multiplier", doubleValue(2.0)}};
+            CtOptParam{CtAtom("Factor"), "Multiplier", realValue(2.0)}};
         return defaults;
     }
 

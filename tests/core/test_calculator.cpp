@@ -217,7 +217,7 @@ TEST_F(Calculator, EqualParametersShareOneOutputAndAnyDifferenceGetsItsOwn)
     const Case cases[] = {
         {"same name and values", [] { return new Indicator("CALC_SHARE"); }, true},
         {"integer parameter", [] { auto* i = new Indicator("CALC_SHARE"); i->setOptParam(0, tvlfake::intValue(4)); return i; }, false},
-        {"real parameter", [] { auto* i = new Indicator("CALC_SHARE"); i->setOptParam(1, tvlfake::doubleValue(2.5)); return i; }, false},
+        {"real parameter", [] { auto* i = new Indicator("CALC_SHARE"); i->setOptParam(1, tvlfake::realValue(2.5)); return i; }, false},
         {"input kinds", [] { return new Indicator("CALC_SHARE", {eOpen}); }, false},
         {"name", [] { return new Indicator("CALC_SHARE_OTHER"); }, false},
     };
@@ -242,10 +242,10 @@ TEST_F(Calculator, ChangingTheChartsIndicatorLaterDoesNotAlterTheCachedKey)
     CtObjectSmartPtr<Indicator> ind(new Indicator("CALC_KEY"));
     CtSeries before, after, back;
     calc->getDataSeries(outputOf(ind, 1), before);
-    ind->setOptParam(1, tvlfake::doubleValue(3.0));
+    ind->setOptParam(1, tvlfake::realValue(3.0));
     calc->getDataSeries(outputOf(ind, 1), after);
     EXPECT_EQ(after.data[0], 3.0);
-    ind->setOptParam(1, tvlfake::doubleValue(2.0));
+    ind->setOptParam(1, tvlfake::realValue(2.0));
     calc->getDataSeries(outputOf(ind, 1), back);
     EXPECT_EQ(back.data, before.data);
     EXPECT_EQ(Indicator::calculations, 2);

@@ -7,18 +7,18 @@
 #include "ct_chartist.h"
 #include "ct_chart_view.h"
 #include "ct_data_interfaces.h"
-#include "ct_data_selector_dlg.h"
 #include "ct_file_dialog.h"
 #include "ct_message_box.h"
 #include "ct_preferences.h"
 #include "ct_template.h"
+#include "ct_values.h"
 #include "program_driver.h"
+#include "program_session.h"
 #include "screenshot.h"
 #include "wnd_chart_frame.h"
 #include "wnd_top_frame.h"
 
 #include <gtest/gtest.h>
-#include <wx/artprov.h>
 #include <wx/filename.h>
 
 #include <algorithm>
@@ -60,16 +60,8 @@ protected:
             return answer;
         });
         tvltest::DialogDriver driver;
-        driver.expect([](wxDialog& dlg) {
-            if (!dynamic_cast<CtDataSelectorDlg*>(&dlg))
-                return false;
-            tvltest::press(dlg, wxID_OK);
-            return true;
-        });
-        ASSERT_TRUE(app->startUp());
-        main = dynamic_cast<WndTopFrame*>(app->topFrame());
+        main = startFirstTime(app, driver, wxSize(1280, 860));
         ASSERT_NE(main, nullptr);
-        main->SetSize(1280, 860);
         CtDatabase* db = app->currentDatabase();
         ASSERT_EQ(db->addCategory("US.NYSE.STOCK"), 0);
         CtObjectSmartPtr<CtCategory> category(db->getCategory("US.NYSE.STOCK"));
@@ -84,12 +76,7 @@ protected:
     }
     void TearDown() override
     {
-        // Quit as the user does, then the exit steps the toolkit runs.
-        if (wxFrame* frame = app->topFrame())
-            frame->Close();
-        settle();
-        app->OnExit();
-        wxArtProvider::Pop();
+        quitProgram(*app);
         setFileDialogHook({});
         setMessageBoxHook({});
         gDefaultTemplate.reset();
@@ -109,10 +96,7 @@ protected:
     void addIndicator(WndChartFrame* frame, const char* name, int period)
     {
         CtObjectSmartPtr<CtIndicator> ind(app->getIndicator(CtAtom(name))->clone(1));
-        CtValue value{};
-        value.type = eInt32;
-        value.value.i32 = period;
-        ASSERT_EQ(ind->setOptParam(0, value), 0);
+        ASSERT_EQ(ind->setOptParam(0, intValue(period)), 0);
         ASSERT_EQ(frame->getChartist()->addIndicator(ind.get()), 0);
         frame->getChartView()->refreshChart();
         settle();

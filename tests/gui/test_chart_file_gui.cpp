@@ -200,10 +200,7 @@ TEST_F(ChartFileProgram, IndicatorsSavedAsTemplateAreAddedToAnotherChart)
     // A template of an earlier build with a one-bar MACD signal period: added, and the user is
     // told why it draws nothing.
     CtObjectSmartPtr<CtIndicator> macd(app->getIndicator(CtAtom("MACD"))->clone(1));
-    CtValue one{};
-    one.type = eInt32;
-    one.value.i32 = 1;
-    ASSERT_EQ(macd->setOptParam(2, one), eNoError);
+    ASSERT_EQ(macd->setOptParam(2, tvltest::intValue(1)), eNoError);
     CtTemplate old;
     ASSERT_EQ(old.addIndicator(macd.get(), 0), eNoError);
     answer = path("old.tvlt");

@@ -8,7 +8,6 @@
 #include "ct_chartist.h"
 #include "ct_command_ids.h"
 #include "ct_data_interfaces.h"
-#include "ct_data_selector_dlg.h"
 #include "ct_indic_config_dlg.h"
 #include "ct_indicator_selector_dlg.h"
 #include "ct_message_box.h"
@@ -16,12 +15,12 @@
 #include "ct_symbol_selector_dlg.h"
 #include "ct_zone.h"
 #include "program_driver.h"
+#include "program_session.h"
 #include "screenshot.h"
 #include "wnd_chart_frame.h"
 #include "wnd_top_frame.h"
 
 #include <gtest/gtest.h>
-#include <wx/artprov.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/spinctrl.h>
@@ -109,24 +108,12 @@ TEST(IndicatorCommands, AddConfigureAndRemoveAnIndicatorOnAChart)
         return (style & wxYES_NO) ? wxYES : wxOK;
     });
     DialogDriver driver, second;
-    driver.expect([](wxDialog& dlg) {
-        if (!dynamic_cast<CtDataSelectorDlg*>(&dlg))
-            return false;
-        press(dlg, wxID_OK);
-        return true;
-    });
-    ASSERT_TRUE(app->startUp());
-    auto* frame = dynamic_cast<WndTopFrame*>(app->topFrame());
+    auto* frame = tvltest::startFirstTime(app, driver, wxSize(1280, 860));
     ASSERT_NE(frame, nullptr);
-    frame->SetSize(1280, 860);
     {
-        CtDatabase* db = app->currentDatabase();
-        ASSERT_EQ(db->addCategory("US.NYSE.STOCK"), 0);
-        CtObjectSmartPtr<CtCategory> category(db->getCategory("US.NYSE.STOCK"));
-        ASSERT_EQ(category->addSecurity("IBM", "International Business Machines"), 0);
-        CtObjectSmartPtr<CtSecurity> security(category->getSecurity("IBM"));
         CtObjectSmartPtr<CtPriceHistory> bars(dailyBars(300));
-        ASSERT_EQ(security->storePriceHistory(bars.get()), 0);
+        ASSERT_NO_FATAL_FAILURE(tvltest::addSecurityInNewCategory(app->currentDatabase(), "US.NYSE.STOCK", "IBM",
+                                                                  "International Business Machines", bars.get()));
     }
     driver.expect([](wxDialog& dlg) {
         if (!dynamic_cast<CtSymbolSelectorDlg*>(&dlg))
@@ -213,10 +200,7 @@ TEST(IndicatorCommands, AddConfigureAndRemoveAnIndicatorOnAChart)
     EXPECT_TRUE(tvltest::saveWindowShot(chartFrame, shots + "/chart_indicators_removed.png"));
     EXPECT_TRUE(boxes.empty());
 
-    frame->Close();
-    settle();
-    app->OnExit();
-    wxArtProvider::Pop();
+    tvltest::quitProgram(*app);
     app->shutDown();
     setMessageBoxHook(nullptr);
 }

@@ -12,6 +12,7 @@
 #include "wx_config_ex.h"
 #include "program_driver.h"
 #include "screenshot.h"
+#include "started_program.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -39,6 +40,7 @@
 namespace {
 
 using tvltest::command;
+using tvltest::dailyBars;
 using tvltest::DialogDriver;
 using tvltest::findChild;
 using tvltest::press;
@@ -87,22 +89,6 @@ bool pluginMapped(const char* name)
         if (line.find(name) != std::string::npos)
             return true;
     return false;
-}
-
-CtPriceHistory* dailyBars(unsigned n, double base)
-{
-    auto* h = new CtPriceHistory(Ct::eSpot, Ct::eDaily);
-    h->resize(n);
-    for (unsigned i = 0; i < n; ++i) {
-        h->timestamp()[i] = 86400000LL * (17000 + i);
-        const double mid = base + 10 * std::sin(i / 9.0) + i * 0.05;
-        h->open()[i] = mid - (int(i % 3) - 1) * 0.8;
-        h->close()[i] = mid + (int(i % 3) - 1) * 0.8;
-        h->high()[i] = std::max(h->open()[i], h->close()[i]) + 1.2;
-        h->low()[i] = std::min(h->open()[i], h->close()[i]) - 1.1;
-        h->volume()[i] = 100000 + (i * 7919) % 50000;
-    }
-    return h;
 }
 
 class CountingDownloader : public CtDataDownloader {

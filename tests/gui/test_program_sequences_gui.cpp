@@ -14,11 +14,11 @@
 #include "wnd_top_frame.h"
 #include "wx_config_ex.h"
 #include "program_driver.h"
+#include "program_session.h"
 
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -73,14 +73,10 @@ CtApplication* newApp()
     return app;
 }
 
-// Quits as the user does (the main window's close), then the exit steps the toolkit runs.
+// Quits as the user does, then the application object goes as the toolkit's would.
 void quit(CtApplication* app)
 {
-    if (wxFrame* frame = app->topFrame())
-        frame->Close();
-    settle();
-    app->OnExit();
-    wxArtProvider::Pop();
+    tvltest::quitProgram(*app);
     wxAppConsole* testApp = wxApp::GetInstance();
     delete app;
     wxApp::SetInstance(testApp);

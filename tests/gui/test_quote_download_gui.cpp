@@ -7,18 +7,17 @@
 #include "ct_chartist.h"
 #include "ct_calculator.h"
 #include "ct_data_interfaces.h"
-#include "ct_data_selector_dlg.h"
 #include "ct_message_box.h"
 #include "ct_symbol_selector_dlg.h"
 #include "loopback_http.h"
 #include "program_driver.h"
+#include "program_session.h"
 #include "screenshot.h"
 #include "wnd_chart_frame.h"
 #include "wnd_top_frame.h"
 #include "wxe_standard_paths.h"
 
 #include <gtest/gtest.h>
-#include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dir.h>
@@ -150,18 +149,10 @@ TEST(ProgramDownload, DataDownloadAddsACategoryAndASymbolFetchesAndTheNewSecurit
         return (style & wxYES_NO) ? wxYES : wxOK;
     });
     DialogDriver driver;
-    driver.expect([&](wxDialog& dlg) {
-        if (!dynamic_cast<CtDataSelectorDlg*>(&dlg))
-            return false;
-        press(dlg, wxID_OK);
-        return true;
-    });
-    ASSERT_TRUE(app->startUp());
+    auto* frame = tvltest::startFirstTime(app, driver, wxSize(1280, 860));
+    ASSERT_NE(frame, nullptr);
     CtDatabase* db = app->currentDatabase();
     ASSERT_NE(db, nullptr);
-    auto* frame = dynamic_cast<WndTopFrame*>(app->topFrame());
-    ASSERT_NE(frame, nullptr);
-    frame->SetSize(1280, 860);
     settle();
     const wxString shots = TVL_BINARY_DIR "/screenshots";
     wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -342,10 +333,7 @@ TEST(ProgramDownload, DataDownloadAddsACategoryAndASymbolFetchesAndTheNewSecurit
     EXPECT_EQ(shown->numBars(), 260u);
     EXPECT_TRUE(tvltest::saveWindowShot(frame, shots + "/program_download_chart.png"));
 
-    frame->Close();
-    settle();
-    app->OnExit();
-    wxArtProvider::Pop();
+    tvltest::quitProgram(*app);
     app->shutDown();
     setMessageBoxHook(nullptr);
     ::unsetenv("TAVELOR_QUOTE_URL");

@@ -4,7 +4,6 @@
 #include "app_fixture.h"
 #include "ct_command_ids.h"
 #include "ct_data_interfaces.h"
-#include "ct_data_selector_dlg.h"
 #include "ct_message_box.h"
 #include "ct_preferences.h"
 #include "ct_preferences_dlg.h"
@@ -14,6 +13,7 @@
 #include "dlg_chart_configuration.h"
 #include "dlg_export.h"
 #include "program_driver.h"
+#include "program_session.h"
 #include "screenshot.h"
 #include "wnd_chart_frame.h"
 #include "wnd_top_frame.h"
@@ -49,22 +49,9 @@ TEST(SettingsInTheProgram, PreferencesSetTheDefaultTemplateThatNewChartApplies)
     defaultTemplateFileName.clear();
 
     DialogDriver driver;
-    driver.expect([&](wxDialog& dlg) {
-        if (!dynamic_cast<CtDataSelectorDlg*>(&dlg))
-            return false;
-        press(dlg, wxID_OK);
-        return true;
-    });
-    ASSERT_TRUE(app->startUp());
-    auto* frame = dynamic_cast<WndTopFrame*>(app->topFrame());
+    auto* frame = tvltest::startFirstTime(app, driver, wxSize(1200, 800));
     ASSERT_NE(frame, nullptr);
-    frame->SetSize(1200, 800);
     {
-        CtDatabase* db = app->currentDatabase();
-        ASSERT_EQ(db->addCategory("US.NYSE.STOCK"), 0);
-        CtObjectSmartPtr<CtCategory> category(db->getCategory("US.NYSE.STOCK"));
-        ASSERT_EQ(category->addSecurity("IBM", "International Business Machines"), 0);
-        CtObjectSmartPtr<CtSecurity> security(category->getSecurity("IBM"));
         CtObjectSmartPtr<CtPriceHistory> bars(new CtPriceHistory(Ct::eSpot, Ct::eDaily));
         bars->resize(120);
         for (unsigned i = 0; i < 120; ++i) {
@@ -75,7 +62,8 @@ TEST(SettingsInTheProgram, PreferencesSetTheDefaultTemplateThatNewChartApplies)
             bars->low()[i] = 95;
             bars->volume()[i] = 1000 + i;
         }
-        ASSERT_EQ(security->storePriceHistory(bars.get()), 0);
+        ASSERT_NO_FATAL_FAILURE(tvltest::addSecurityInNewCategory(app->currentDatabase(), "US.NYSE.STOCK", "IBM",
+                                                                  "International Business Machines", bars.get()));
     }
     auto newChart = [&] {
         driver.expect([&](wxDialog& dlg) {

@@ -3,6 +3,7 @@
 #include "ct_drawable_list.h"
 #include "ct_ta_catalog.h"
 #include "ct_talib_indicator.h"
+#include "indicator_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,10 @@
 
 namespace {
 
-using Texts = std::vector<std::string>;
+using tvltest::indicator;
+using tvltest::kindNamed;
 
-CtObjectSmartPtr<TaLibIndicator> indicator(const char* name)
-{
-    const CtTaFunction* h = nullptr;
-    EXPECT_EQ(TA_SUCCESS, CtTaCatalog::getFuncHandle(name, &h)) << name;
-    return CtObjectSmartPtr<TaLibIndicator>(new TaLibIndicator(h));
-}
+using Texts = std::vector<std::string>;
 
 Texts kinds(const CtDrawableList& list)
 {
@@ -34,15 +31,6 @@ Texts addable(const CtIndicator& ind)
     for (const CtAddableDrawable& a : addableDrawables(ind))
         out.push_back(a.label.ToStdString());
     return out;
-}
-
-CtAtom kindNamed(const char* label)
-{
-    for (const CtAtom& name : CtDrawableRepository::instance()->getObjNames())
-        if (CtDrawableRepository::instance()->getObj(name)->getDisplayText() == label)
-            return name;
-    ADD_FAILURE() << label;
-    return CtAtom();
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "ct_series_id.h"
 #include "ct_ta_catalog.h"
 #include "ct_talib_indicator.h"
+#include "ct_values.h"
+#include "indicator_test_support.h"
 #include "screenshot.h"
 
 #include <gtest/gtest.h>
@@ -30,31 +32,12 @@ namespace {
 
 using tvltest::DialogDriver;
 using tvltest::findChild;
+using tvltest::indicator;
+using tvltest::kindNamed;
+using tvltest::intValue;
 using tvltest::press;
+using tvltest::realValue;
 using tvltest::settle;
-
-CtObjectSmartPtr<TaLibIndicator> indicator(const char* name)
-{
-    const CtTaFunction* h = nullptr;
-    EXPECT_EQ(TA_SUCCESS, CtTaCatalog::getFuncHandle(name, &h)) << name;
-    return CtObjectSmartPtr<TaLibIndicator>(new TaLibIndicator(h));
-}
-
-CtValue intValue(int v)
-{
-    CtValue value{};
-    value.type = eInt32;
-    value.value.i32 = v;
-    return value;
-}
-
-CtValue realValue(double v)
-{
-    CtValue value{};
-    value.type = eDouble;
-    value.value.d = v;
-    return value;
-}
 
 int intParam(const CtIndicator& ind, size_t i)
 {
@@ -66,15 +49,6 @@ wxString shotPath(const char* name)
     const wxString shots = TVL_BINARY_DIR "/screenshots";
     wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     return shots + "/" + name;
-}
-
-CtAtom kindNamed(const char* label)
-{
-    for (const CtAtom& name : CtDrawableRepository::instance()->getObjNames())
-        if (CtDrawableRepository::instance()->getObj(name)->getDisplayText() == label)
-            return name;
-    ADD_FAILURE() << label;
-    return CtAtom();
 }
 
 void chooseByText(wxChoice* choice, const wxString& text)

@@ -6,6 +6,7 @@
 #include "ct_ta_catalog.h"
 #include "ct_talib_indicator.h"
 #include "ct_template.h"
+#include "ct_values.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,9 @@
 
 namespace {
 
+using tvltest::intValue;
+using tvltest::realValue;
+
 using Names = std::vector<std::string>;
 
 std::string text(const wxString& s)
@@ -39,22 +43,6 @@ const CtTaFunction* function(const char* name)
     const CtTaFunction* h = nullptr;
     EXPECT_EQ(TA_SUCCESS, CtTaCatalog::getFuncHandle(name, &h)) << name;
     return h;
-}
-
-CtValue intValue(int v)
-{
-    CtValue x{};
-    x.type = eInt32;
-    x.value.i32 = v;
-    return x;
-}
-
-CtValue realValue(double v)
-{
-    CtValue x{};
-    x.type = eDouble;
-    x.value.d = v;
-    return x;
 }
 
 // A catalog indicator whose copies count themselves, to see that nothing read is leaked or

@@ -3,6 +3,8 @@
 #include "ct_param_row.h"
 #include "ct_ta_catalog.h"
 #include "ct_talib_indicator.h"
+#include "ct_values.h"
+#include "indicator_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +14,9 @@
 
 namespace {
 
-CtObjectSmartPtr<TaLibIndicator> indicator(const char* name)
-{
-    const CtTaFunction* h = nullptr;
-    EXPECT_EQ(TA_SUCCESS, CtTaCatalog::getFuncHandle(name, &h)) << name;
-    return CtObjectSmartPtr<TaLibIndicator>(new TaLibIndicator(h));
-}
+using tvltest::indicator;
+using tvltest::intValue;
+using tvltest::realValue;
 
 CtParamRowSpec row(const char* function, size_t index)
 {
@@ -25,22 +24,6 @@ CtParamRowSpec row(const char* function, size_t index)
     const std::vector<CtParamRowSpec> rows = paramRowSpecs(ind->getFunction());
     EXPECT_LT(index, rows.size()) << function;
     return index < rows.size() ? rows[index] : CtParamRowSpec();
-}
-
-CtValue intValue(int v)
-{
-    CtValue value{};
-    value.type = eInt32;
-    value.value.i32 = v;
-    return value;
-}
-
-CtValue realValue(double v)
-{
-    CtValue value{};
-    value.type = eDouble;
-    value.value.d = v;
-    return value;
 }
 
 } // namespace

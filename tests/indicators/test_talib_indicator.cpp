@@ -4,6 +4,8 @@
 #include "ct_series_id.h"
 #include "ct_ta_catalog.h"
 #include "ct_talib_indicator.h"
+#include "ct_values.h"
+#include "indicator_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +18,11 @@
 
 namespace {
 
-using Names = std::vector<std::string>;
+using tvltest::indicator;
+using tvltest::intValue;
+using tvltest::realValue;
 
-CtObjectSmartPtr<TaLibIndicator> indicator(const char* name)
-{
-    const CtTaFunction* h = nullptr;
-    EXPECT_EQ(TA_SUCCESS, CtTaCatalog::getFuncHandle(name, &h)) << name;
-    return CtObjectSmartPtr<TaLibIndicator>(new TaLibIndicator(h));
-}
+using Names = std::vector<std::string>;
 
 std::string text(CtAtom a)
 {
@@ -91,22 +90,6 @@ Calculation run(const CtIndicator& ind, const Bars& b)
     }
     r.rc = ind.calculate(r.inputs, r.outputs);
     return r;
-}
-
-CtValue intValue(int v)
-{
-    CtValue x{};
-    x.type = eInt32;
-    x.value.i32 = v;
-    return x;
-}
-
-CtValue doubleValue(double v)
-{
-    CtValue x{};
-    x.type = eDouble;
-    x.value.d = v;
-    return x;
 }
 
 TEST(TaLibIndicators, OfferedNamesPerGroupInOrder)
@@ -258,7 +241,7 @@ TEST(TaLibIndicator, OutputNamesDropTheLibraryPrefixes)
 TEST(TaLibIndicator, SetOptParamChecksIndexAndType)
 {
     auto sma = indicator("SMA");
-    EXPECT_EQ(eTypeMismatch, sma->setOptParam(0, doubleValue(14.0)));
+    EXPECT_EQ(eTypeMismatch, sma->setOptParam(0, realValue(14.0)));
     EXPECT_EQ(30, sma->getOptParams()[0].value.value.i32);
     EXPECT_EQ(eInvalidIndex, sma->setOptParam(1, intValue(14)));
     EXPECT_EQ(eNoError, sma->setOptParam(0, intValue(14)));

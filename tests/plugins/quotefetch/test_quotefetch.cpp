@@ -1,8 +1,6 @@
 // The download plug-in's plain parts: request addresses, tickers, batches, list lines,
 // progress arithmetic, and the import of one answer into a real history database.
-#include "ct_data_provider_repository.h"
 #include "ct_download_schedule.h"
-#include "ct_plugin_loader.h"
 #include "ct_progress_counts.h"
 #include "ct_symbol_list.h"
 #include "ct_utils.h"
@@ -10,6 +8,7 @@
 #include "ct_yahoo_download_thread.h"
 #include "ct_yahoo_request.h"
 #include "test_support.h"
+#include "tvldb_fixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -140,6 +139,15 @@ TEST(SymbolList, LinesGiveSymbolAndTrimmedName)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1].fullName, "Microsoft");
     EXPECT_EQ(rows[2].symbol, "SAP.DE");
+
+    // Lone CR line ends, alone and mixed with the others.
+    for (const std::string text : {"IBM\tI.B.M.\rMSFT\tMicrosoft\r\rSAP.DE\r", "IBM\tI.B.M.\r\nMSFT\tMicrosoft\n\rSAP.DE"}) {
+        const auto split = CtSymbolList::parseText(text);
+        ASSERT_EQ(split.size(), 3u) << text;
+        EXPECT_EQ(split[0].fullName, "I.B.M.");
+        EXPECT_EQ(split[1].symbol, "MSFT");
+        EXPECT_EQ(split[2].symbol, "SAP.DE");
+    }
 }
 
 TEST(SymbolList, NamesSymbolsAndCategoriesAreValidated)
@@ -247,27 +255,11 @@ TEST(DownloaderMark, OnlyEmptyOrYahooWithOrWithoutItsZeroIsAccepted)
 }
 
 // Answers imported into a real history database.
-class YahooImport : public ::testing::Test {
-public:
-    static void SetUpTestSuite()
-    {
-        loader = new CtPluginLoader;
-        ASSERT_EQ(loader->loadPlugin(TVL_PLUGIN_DIR "/tvldb.tvlx"), 0);
-    }
-    static void TearDownTestSuite()
-    {
-        delete loader;
-        loader = nullptr;
-    }
-
+class YahooImport : public tvltest::TvldbFixture {
 protected:
     void SetUp() override
     {
-        const CtDataProvider* provider =
-            CtDataProviderRepository::instance()->getObj(CtAtom("com.Corvanta.Tavelor.tvldb"));
-        ASSERT_TRUE(provider);
-        int err = -1;
-        db = provider->openDatabase(wxString::FromUTF8(dir.file("hist.tvldb")), nullptr, &err);
+        db = open("hist.tvldb");
         ASSERT_TRUE(db);
         ASSERT_EQ(db->addCategory("UK.LSE.STOCK"), 0);
         category = db->getCategory("UK.LSE.STOCK");
@@ -287,10 +279,8 @@ protected:
         return h ? h->numBars() : 0;
     }
 
-    tvltest::TempDir dir;
     CtObjectSmartPtr<CtDatabase> db;
     CtObjectSmartPtr<CtCategory> category;
-    static inline CtPluginLoader* loader = nullptr;
 };
 
 const char* const kCsv = "Date,Open,High,Low,Close,Volume,Adj Close\n"

@@ -4,9 +4,7 @@
 
 #include "ct_asset_class.h"
 #include "ct_data_interfaces.h"
-#include "ct_data_provider_repository.h"
-#include "ct_plugin_loader.h"
-#include "test_support.h"
+#include "tvldb_fixture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -17,43 +15,7 @@
 
 namespace tvldbtest {
 
-/// Loads tvldb.tvlx for the suite and unloads it after; each test gets a temp folder.
-class TvldbTest : public ::testing::Test {
-public:
-    static void SetUpTestSuite()
-    {
-        loader = new CtPluginLoader;
-        ASSERT_EQ(loader->loadPlugin(TVL_PLUGIN_DIR "/tvldb.tvlx"), 0);
-    }
-    static void TearDownTestSuite()
-    {
-        delete loader;
-        loader = nullptr;
-    }
-
-protected:
-    static const CtDataProvider* provider()
-    {
-        return CtDataProviderRepository::instance()->getObj(CtAtom("com.Corvanta.Tavelor.tvldb"));
-    }
-
-    /// Opens (or creates) a file of the temp folder through the provider.
-    CtObjectSmartPtr<CtDatabase> open(const std::string& name, int* err = nullptr)
-    {
-        int code = -12345;
-        CtObjectSmartPtr<CtDatabase> db(provider()->openDatabase(wxString::FromUTF8(file(name)), nullptr, &code));
-        if (err)
-            *err = code;
-        return db;
-    }
-
-    std::string file(const std::string& name) const { return dir.file(name); }
-
-    tvltest::TempDir dir;
-
-private:
-    static inline CtPluginLoader* loader = nullptr;
-};
+using TvldbTest = tvltest::TvldbFixture;
 
 /// A read-only connection of the test's own, for looking at what the plug-in wrote.
 class RawDb {
