@@ -129,17 +129,16 @@ CtChartFileStatus decodeChartFile(const std::string& bytes, CtChartFileContent& 
     if (const CtChartFileStatus status = readChartEntry(bytes, xml); status != CtChartFileStatus::eOk)
         return status;
 
-    // The toolkit builds and frees a document's tree recursively and grows a long value one
-    // piece at a time: a chart nested deep enough overflows the stack however small it is, and
-    // one huge value freezes the program. A chart is a few levels deep and its values are short.
+    // A chart is a few levels deep and its values are short: a document past the limits is
+    // not a chart the program wrote, and would take the parser down or freeze it.
     CtXmlLimits limits;
     limits.maxBytes = kMaxChartFileBytes;
     limits.maxDepth = kMaxChartXmlDepth;
-    if (!ctXmlWithinLimits(xml.data(), xml.size(), limits))
-        return CtChartFileStatus::eTooLarge;
     wxXmlDocument doc;
-    wxMemoryInputStream in(xml.data(), xml.size());
-    if (xml.empty() || !doc.Load(in, "UTF-8") || !doc.GetRoot())
+    const CtXmlParse parsed = ctParseXml(xml.data(), xml.size(), doc, limits);
+    if (parsed == CtXmlParse::eOutsideLimits)
+        return CtChartFileStatus::eTooLarge;
+    if (parsed != CtXmlParse::eOk)
         return CtChartFileStatus::eNoChart;
     const wxXmlNode* chart = findXmlChild(doc.GetRoot(), "CHART");
     if (!chart || !chart->HasAttribute("CATEGORY") || !chart->HasAttribute("SYMBOL"))

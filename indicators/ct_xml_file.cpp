@@ -104,6 +104,18 @@ bool ctXmlWithinLimits(const char* data, std::size_t size, const CtXmlLimits& li
     return true;
 }
 
+CtXmlParse ctParseXml(const char* data, std::size_t size, wxXmlDocument& doc, const CtXmlLimits& limits)
+{
+    if (!ctXmlWithinLimits(data, size, limits))
+        return CtXmlParse::eOutsideLimits;
+    if (size == 0)
+        return CtXmlParse::eMalformed;
+    // A malformed document is answered by the caller; the toolkit's messages would only repeat it.
+    wxLogNull quiet;
+    wxMemoryInputStream stream(data, size);
+    return doc.Load(stream, "UTF-8") && doc.GetRoot() ? CtXmlParse::eOk : CtXmlParse::eMalformed;
+}
+
 bool ctLoadXmlFile(const wxString& path, wxXmlDocument& doc, const CtXmlLimits& limits)
 {
     namespace fs = std::filesystem;
@@ -129,10 +141,5 @@ bool ctLoadXmlFile(const wxString& path, wxXmlDocument& doc, const CtXmlLimits& 
         in.read(bytes.data() + used, std::streamsize(bytes.size() - used));
         used += std::size_t(in.gcount());
     }
-    if (in.bad() || used > limits.maxBytes || !ctXmlWithinLimits(bytes.data(), used, limits))
-        return false;
-    // A malformed file is answered by the caller's code; the toolkit's messages would only repeat it.
-    wxLogNull quiet;
-    wxMemoryInputStream stream(bytes.data(), used);
-    return doc.Load(stream, "UTF-8") && doc.GetRoot();
+    return !in.bad() && ctParseXml(bytes.data(), used, doc, limits) == CtXmlParse::eOk;
 }

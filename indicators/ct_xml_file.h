@@ -23,6 +23,17 @@ struct CtXmlLimits {
 /// (its entities could expand to any depth).
 CT_API bool ctXmlWithinLimits(const char* data, std::size_t size, const CtXmlLimits& limits = CtXmlLimits());
 
+/// How parsing a document within the limits ended.
+enum class CtXmlParse {
+    eOk,            ///< the document's root is set
+    eOutsideLimits, ///< ctXmlWithinLimits refused the bytes: the parser never saw them
+    eMalformed,     ///< empty, not well-formed UTF-8 XML, or without a root
+};
+
+/// Parses the bytes as a UTF-8 document when they keep the limits, without the toolkit's messages.
+CT_API CtXmlParse ctParseXml(const char* data, std::size_t size, wxXmlDocument& doc,
+                             const CtXmlLimits& limits = CtXmlLimits());
+
 /// Reads the file and parses it when it keeps the limits: true with the document's root set;
 /// false when the file is missing, unreadable, outside the limits or not well-formed XML.
 CT_API bool ctLoadXmlFile(const wxString& path, wxXmlDocument& doc, const CtXmlLimits& limits = CtXmlLimits());
