@@ -145,13 +145,15 @@ CtParamCheck checkParamText(const CtParamRowSpec& spec, const wxString& text, co
     long v = 0;
     if (typed.empty() || !typed.ToLong(&v)) {
         double d = 0.0;
-        if (typed.ToDouble(&d) && !std::isnan(d) && (d < spec.min || d > spec.max))
-            return checkBounds(spec, realValue(d));
+        if (typed.ToDouble(&d) && !std::isnan(d)) {
+            if (const CtParamCheck bounds = checkBounds(spec, realValue(d)); !bounds.ok)
+                return bounds;
+        }
         return failed(wxString::Format(_("Value of %s can only be a whole number."), spec.displayName));
     }
-    if (double(v) < spec.min || double(v) > spec.max)
-        return checkBounds(spec, realValue(double(v)));
-    return accepted(intValue(int(v)));
+    // Checked as the long it was typed as: a number past the int range must not wrap into the bounds.
+    const CtParamCheck bounds = checkBounds(spec, realValue(double(v)));
+    return bounds.ok ? accepted(intValue(int(v))) : bounds;
 }
 
 CtParamCheck checkParamChoice(const CtParamRowSpec& spec, int selection)
