@@ -121,6 +121,11 @@ int TvlDatabaseData::commitLevel(int)
     levels.pop_back();
     if (!levels.empty())
         return execSql(savepointStatement("RELEASE", level));
+    return commitEngine();
+}
+
+int TvlDatabaseData::commitEngine()
+{
     const int rc = execSql("COMMIT;");
     // A COMMIT that fails (busy, disk full) can leave SQLite inside the transaction;
     // with the stack empty nobody would ever end it, so undo it here.

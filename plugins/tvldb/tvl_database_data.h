@@ -42,6 +42,8 @@ public:
     bool inTransaction() const { return !levels.empty(); }
     /// Whether SQLite itself is inside a transaction (it may have ended one on an I/O error).
     bool engineInTransaction() const;
+    /// COMMITs SQLite's transaction, undoing it when the COMMIT fails; 0 or the negated code.
+    int commitEngine();
 
     /// Whether the file could only be opened for reading.
     bool connectionReadOnly() const;
