@@ -222,7 +222,6 @@ TEST_F(DownloadDialogTest, CancelImportsWhatStartedAndStartsNothingNew)
     dlg.setCpuCount(1); // batches of 2, waiting while more than 1 runs
     dlg.Show();
     dlg.getBook()->SetSelection(0);
-    dlg.getPanel(0)->getList()->CheckItem(0, true);
     for (long i = 0; i < dlg.getPanel(0)->getList()->GetItemCount(); ++i)
         dlg.getPanel(0)->getList()->CheckItem(i, true);
 
