@@ -94,17 +94,11 @@ int main(int argc, char** argv)
         fs::create_directories(dir);
         const Corv_vector<CtObjectSmartPtr<TaLibIndicator>> protos = createTaLibIndicators();
 
-        int err = 0;
-        CtObjectSmartPtr<CtDatabase> db(provider->openDatabase(wxString((dir / "export.tvldb").string()), nullptr, &err));
-        CtObjectSmartPtr<CtSecurity> sec;
-        if (db && db->addCategory("US.NYSE.STOCK") == 0) {
-            CtObjectSmartPtr<CtCategory> cat(db->getCategory("US.NYSE.STOCK"));
-            if (cat && cat->addSecurity("BENCH", "Benchmark Corp") == 0)
-                sec = cat->getSecurity("BENCH");
-            CtObjectSmartPtr<CtPriceHistory> h(makeHistory(kBars));
-            if (sec && sec->storePriceHistory(h) != 0)
-                sec = nullptr;
-        }
+        CtObjectSmartPtr<CtDatabase> db;
+        CtObjectSmartPtr<CtPriceHistory> h(makeHistory(kBars));
+        CtObjectSmartPtr<CtSecurity> sec =
+            tvlbench::storeSecurity(provider, wxString((dir / "export.tvldb").string()), h, db);
+        h.reset();
         if (!sec) {
             std::fprintf(stderr, "cannot store %u bars\n", kBars);
             rc = 1;

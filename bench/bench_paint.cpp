@@ -60,23 +60,6 @@ CtPriceHistory* makeHistory(unsigned n)
     return tvlbench::makeRandomWalk(n, 0.01, [](unsigned i) { return 86400000LL + int64(i) * 8 * 3600000LL; });
 }
 
-CtObjectSmartPtr<CtSecurity> storeSecurity(const CtDataProvider* provider, const fs::path& file, unsigned bars,
-                                           CtObjectSmartPtr<CtDatabase>& db)
-{
-    int err = 0;
-    db = provider->openDatabase(wxString(file.string()), nullptr, &err);
-    if (!db || db->addCategory("US.NYSE.STOCK") != 0)
-        return {};
-    CtObjectSmartPtr<CtCategory> cat(db->getCategory("US.NYSE.STOCK"));
-    if (!cat || cat->addSecurity("BENCH", "Benchmark Corp") != 0)
-        return {};
-    CtObjectSmartPtr<CtSecurity> sec(cat->getSecurity("BENCH"));
-    CtObjectSmartPtr<CtPriceHistory> h(makeHistory(bars));
-    if (!sec || sec->storePriceHistory(h) != 0)
-        return {};
-    return sec;
-}
-
 struct OpenChart {
     wxFrame* frame = nullptr;
     CtChartView* view = nullptr;
@@ -164,7 +147,9 @@ int main(int argc, char** argv)
         CtObjectSmartPtr<CtSecurity> secs[2];
         OpenChart charts[2];
         for (int k = 0; k < 2 && rc == 0; ++k) {
-            secs[k] = storeSecurity(provider, dir / ("paint" + std::to_string(sizes[k]) + ".tvldb"), sizes[k], dbs[k]);
+            CtObjectSmartPtr<CtPriceHistory> h(makeHistory(sizes[k]));
+            secs[k] = tvlbench::storeSecurity(
+                provider, wxString((dir / ("paint" + std::to_string(sizes[k]) + ".tvldb")).string()), h, dbs[k]);
             if (!secs[k]) {
                 std::fprintf(stderr, "cannot store %u bars\n", sizes[k]);
                 rc = 1;

@@ -89,6 +89,24 @@ inline CtIndicator* findPrototype(const Corv_vector<CtObjectSmartPtr<TaLibIndica
     return nullptr;
 }
 
+/// Opens (makes) the database file and stores history as security BENCH of category
+/// US.NYSE.STOCK in it; null when a step fails (db holds the database opened).
+inline CtObjectSmartPtr<CtSecurity> storeSecurity(const CtDataProvider* provider, const wxString& file,
+                                                  CtPriceHistory* history, CtObjectSmartPtr<CtDatabase>& db)
+{
+    int err = 0;
+    db = provider->openDatabase(file, nullptr, &err);
+    if (!db || db->addCategory("US.NYSE.STOCK") != 0)
+        return {};
+    CtObjectSmartPtr<CtCategory> cat(db->getCategory("US.NYSE.STOCK"));
+    if (!cat || cat->addSecurity("BENCH", "Benchmark Corp") != 0)
+        return {};
+    CtObjectSmartPtr<CtSecurity> sec(cat->getSecurity("BENCH"));
+    if (!sec || sec->storePriceHistory(history) != 0)
+        return {};
+    return sec;
+}
+
 /// Loads tvldb.tvlx and gives its provider; null (the reason printed) when either fails.
 inline const CtDataProvider* loadTvldb(CtPluginLoader& loader)
 {
