@@ -113,10 +113,8 @@ FontSizes* sizesOf(wxDC& dc, const wxFont& font)
     for (FontSizes& f : fonts())
         if (f.font.GetRefData() == font.GetRefData() && f.scale == scale)
             return &f;
-    if (gTexts >= kMaxTexts || fonts().size() >= kMaxFonts) {
-        fonts().clear();
-        gTexts = 0;
-    }
+    if (gTexts >= kMaxTexts || fonts().size() >= kMaxFonts)
+        ctForgetTextSizes();
     FontSizes f;
     f.font = font;
     f.scale = scale;
