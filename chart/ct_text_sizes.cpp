@@ -147,8 +147,13 @@ private:
     wxFont old;
 };
 
-wxSize remember(FontSizes* sizes, const wxString& text, const wxSize& size)
+wxSize remember(wxDC& dc, const wxFont& font, FontSizes* sizes, const wxString& text, const wxSize& size)
 {
+    // Texts only ever measured in one font would otherwise pile up without end.
+    if (sizes && gTexts >= kMaxTexts) {
+        ctForgetTextSizes();
+        sizes = sizesOf(dc, font);
+    }
     if (sizes) {
         sizes->extents.emplace(std::wstring(keyOf(text)), size);
         ++gTexts;
@@ -160,13 +165,14 @@ wxSize remember(FontSizes* sizes, const wxString& text, const wxSize& size)
 
 wxSize ctTextExtent(wxDC& dc, const wxString& text)
 {
-    FontSizes* sizes = sizesOf(dc, dc.GetFont());
+    const wxFont font = dc.GetFont();
+    FontSizes* sizes = sizesOf(dc, font);
     if (sizes) {
         const auto it = sizes->extents.find(keyOf(text));
         if (it != sizes->extents.end())
             return it->second;
     }
-    return remember(sizes, text, dc.GetTextExtent(text));
+    return remember(dc, font, sizes, text, dc.GetTextExtent(text));
 }
 
 wxSize ctTextExtent(wxDC& dc, const wxString& text, const wxFont& font)
@@ -178,7 +184,7 @@ wxSize ctTextExtent(wxDC& dc, const wxString& text, const wxFont& font)
             return it->second;
     }
     FontScope scope(dc, font);
-    return remember(sizes, text, dc.GetTextExtent(text));
+    return remember(dc, font, sizes, text, dc.GetTextExtent(text));
 }
 
 int ctCharWidth(wxDC& dc)
@@ -321,4 +327,9 @@ void ctForgetTextSizes()
 {
     fonts().clear();
     gTexts = 0;
+}
+
+size_t ctRememberedTextCount()
+{
+    return gTexts;
 }
