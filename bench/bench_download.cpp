@@ -2,6 +2,7 @@
 // fetched, parsed and stored by the running program through the quote plug-in (Data -> Download,
 // every symbol ticked, Start), against the same answer bytes parsed and stored by a direct loop
 // over the parser and the history database, side by side in one run.
+#include "bench_support.h"
 #include "ct_application.h"
 #include "ct_ascii_parser.h"
 #include "ct_data_interfaces.h"
@@ -44,6 +45,7 @@ const char* const kCategory = "US.BENCH.STOCK";
 const char* const kTvldb = "com.Corvanta.Tavelor.tvldb";
 
 using Clock = std::chrono::steady_clock;
+using tvlbench::median;
 
 double seconds(Clock::time_point from, Clock::time_point to)
 {
@@ -220,12 +222,6 @@ double pluginRun(CtApplication* app, const fs::path& file, std::uint64_t& bars)
         return -1;
     bars = storedBars(app->currentDatabase());
     return seconds(driver.begin, driver.end);
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

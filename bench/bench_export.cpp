@@ -3,6 +3,7 @@
 // paint the chart into a bitmap, the time to save that bitmap as an opaque PNG the way the export
 // dialog does, and their ratio. Target: saving adds at most 3x the paint.
 // Needs a display (bench/run.sh starts Xvfb when there is none).
+#include "bench_support.h"
 #include "ct_chart.h"
 #include "ct_chart_image.h"
 #include "ct_chartist.h"
@@ -34,6 +35,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using tvlbench::findPrototype;
+using tvlbench::median;
+using tvlbench::msSince;
+
 constexpr int kWidth = 1600, kHeight = 900;
 constexpr unsigned kBars = 5000;
 constexpr int kRounds = 20;
@@ -43,47 +48,10 @@ public:
     bool OnInit() override { return true; }
 };
 
-double msSince(std::chrono::steady_clock::time_point t0)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
-
 // A random walk with a slow wave, one weekday bar a day, so the date axis carries real labels.
 CtPriceHistory* makeHistory(unsigned n)
 {
-    CtPriceHistory* h = new CtPriceHistory(Ct::eSpot, Ct::eDaily);
-    h->resize(n);
-    unsigned seed = 4711;
-    auto rnd = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return ((seed >> 8) & 0xFFFF) / 65535.0 - 0.5;
-    };
-    double c = 100.0;
-    for (unsigned i = 0; i < n; ++i) {
-        c = std::max(5.0, c + rnd() * 2.0 + 0.2 * std::sin(i * 0.05));
-        const double o = c + rnd();
-        h->timestamp()[i] = (int64(10000) + i / 5 * 7 + i % 5) * 86400000LL;
-        h->open()[i] = o;
-        h->close()[i] = c;
-        h->high()[i] = std::max(o, c) + std::fabs(rnd());
-        h->low()[i] = std::min(o, c) - std::fabs(rnd());
-        h->volume()[i] = 100000 + 50000 * rnd();
-    }
-    return h;
-}
-
-CtIndicator* findPrototype(const Corv_vector<CtObjectSmartPtr<TaLibIndicator>>& all, const char* name)
-{
-    for (const auto& ind : all)
-        if (unsigned(ind->getName()) == unsigned(CtAtom(name)))
-            return ind.get();
-    return nullptr;
+    return tvlbench::makeRandomWalk(n, 0.05, [](unsigned i) { return (int64(10000) + i / 5 * 7 + i % 5) * 86400000LL; });
 }
 
 // One full layout and paint of the chart at the export's width into a bitmap of its height.
@@ -119,27 +87,18 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         CtPluginLoader loader;
-        if (loader.loadPlugin(wxString(TVL_PLUGIN_DIR "/tvldb.tvlx")) != 0) {
-            std::fprintf(stderr, "cannot load tvldb.tvlx from %s\n", TVL_PLUGIN_DIR);
+        const CtDataProvider* provider = tvlbench::loadTvldb(loader);
+        if (!provider)
             return 1;
-        }
-        const CtDataProvider* provider =
-            CtDataProviderRepository::instance()->getObj(CtAtom("com.Corvanta.Tavelor.tvldb"));
         const fs::path dir = fs::temp_directory_path() / ("tvl-bench-export-" + std::to_string(::getpid()));
         fs::create_directories(dir);
         const Corv_vector<CtObjectSmartPtr<TaLibIndicator>> protos = createTaLibIndicators();
 
-        int err = 0;
-        CtObjectSmartPtr<CtDatabase> db(provider->openDatabase(wxString((dir / "export.tvldb").string()), nullptr, &err));
-        CtObjectSmartPtr<CtSecurity> sec;
-        if (db && db->addCategory("US.NYSE.STOCK") == 0) {
-            CtObjectSmartPtr<CtCategory> cat(db->getCategory("US.NYSE.STOCK"));
-            if (cat && cat->addSecurity("BENCH", "Benchmark Corp") == 0)
-                sec = cat->getSecurity("BENCH");
-            CtObjectSmartPtr<CtPriceHistory> h(makeHistory(kBars));
-            if (sec && sec->storePriceHistory(h) != 0)
-                sec = nullptr;
-        }
+        CtObjectSmartPtr<CtDatabase> db;
+        CtObjectSmartPtr<CtPriceHistory> h(makeHistory(kBars));
+        CtObjectSmartPtr<CtSecurity> sec =
+            tvlbench::storeSecurity(provider, wxString((dir / "export.tvldb").string()), h, db);
+        h.reset();
         if (!sec) {
             std::fprintf(stderr, "cannot store %u bars\n", kBars);
             rc = 1;

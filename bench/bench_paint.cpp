@@ -10,6 +10,7 @@
 // opening the large chart under 1 s.
 // Needs a display (bench/run.sh starts Xvfb when there is none).
 #include "ct_calculator.h"
+#include "bench_support.h"
 #include "ct_chart.h"
 #include "ct_chart_view.h"
 #include "ct_chartist.h"
@@ -39,6 +40,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using tvlbench::findPrototype;
+using tvlbench::median;
+using tvlbench::msSince;
+
 constexpr int kWidth = 1600, kHeight = 900;
 constexpr int kRepaints = 60;
 constexpr double kRepaintGoalMs = 6.9, kRatioGoal = 1.1;
@@ -48,59 +53,11 @@ public:
     bool OnInit() override { return true; }
 };
 
-double msSince(std::chrono::steady_clock::time_point t0)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
 // A random walk with a slow wave, three bars a day from 1970-01-02 on: a million daily bars would
 // run past the years the calendar helpers date, and a date axis without labels paints less.
 CtPriceHistory* makeHistory(unsigned n)
 {
-    CtPriceHistory* h = new CtPriceHistory(Ct::eSpot, Ct::eDaily);
-    h->resize(n);
-    unsigned seed = 4711;
-    auto rnd = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return ((seed >> 8) & 0xFFFF) / 65535.0 - 0.5;
-    };
-    double c = 100.0;
-    for (unsigned i = 0; i < n; ++i) {
-        c = std::max(5.0, c + rnd() * 2.0 + 0.2 * std::sin(i * 0.01));
-        const double o = c + rnd();
-        h->timestamp()[i] = 86400000LL + int64(i) * 8 * 3600000LL;
-        h->open()[i] = o;
-        h->close()[i] = c;
-        h->high()[i] = std::max(o, c) + std::fabs(rnd());
-        h->low()[i] = std::min(o, c) - std::fabs(rnd());
-        h->volume()[i] = 100000 + 50000 * rnd();
-    }
-    return h;
-}
-
-CtObjectSmartPtr<CtSecurity> storeSecurity(const CtDataProvider* provider, const fs::path& file, unsigned bars,
-                                           CtObjectSmartPtr<CtDatabase>& db)
-{
-    int err = 0;
-    db = provider->openDatabase(wxString(file.string()), nullptr, &err);
-    if (!db || db->addCategory("US.NYSE.STOCK") != 0)
-        return {};
-    CtObjectSmartPtr<CtCategory> cat(db->getCategory("US.NYSE.STOCK"));
-    if (!cat || cat->addSecurity("BENCH", "Benchmark Corp") != 0)
-        return {};
-    CtObjectSmartPtr<CtSecurity> sec(cat->getSecurity("BENCH"));
-    CtObjectSmartPtr<CtPriceHistory> h(makeHistory(bars));
-    if (!sec || sec->storePriceHistory(h) != 0)
-        return {};
-    return sec;
-}
-
-CtIndicator* findPrototype(const Corv_vector<CtObjectSmartPtr<TaLibIndicator>>& all, const char* name)
-{
-    for (const auto& ind : all)
-        if (unsigned(ind->getName()) == unsigned(CtAtom(name)))
-            return ind.get();
-    return nullptr;
+    return tvlbench::makeRandomWalk(n, 0.01, [](unsigned i) { return 86400000LL + int64(i) * 8 * 3600000LL; });
 }
 
 struct OpenChart {
@@ -162,12 +119,6 @@ fs::path pictureDir()
     return dir && *dir ? fs::path(dir) : fs::temp_directory_path();
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
-
 } // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(BenchApp);
@@ -183,12 +134,9 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         CtPluginLoader loader;
-        if (loader.loadPlugin(wxString(TVL_PLUGIN_DIR "/tvldb.tvlx")) != 0) {
-            std::fprintf(stderr, "cannot load tvldb.tvlx from %s\n", TVL_PLUGIN_DIR);
+        const CtDataProvider* provider = tvlbench::loadTvldb(loader);
+        if (!provider)
             return 1;
-        }
-        const CtDataProvider* provider =
-            CtDataProviderRepository::instance()->getObj(CtAtom("com.Corvanta.Tavelor.tvldb"));
         const fs::path dir = fs::temp_directory_path() / ("tvl-bench-paint-" + std::to_string(::getpid()));
         fs::create_directories(dir);
         setRandomColourSource(&fixedLineColour);
@@ -199,7 +147,9 @@ int main(int argc, char** argv)
         CtObjectSmartPtr<CtSecurity> secs[2];
         OpenChart charts[2];
         for (int k = 0; k < 2 && rc == 0; ++k) {
-            secs[k] = storeSecurity(provider, dir / ("paint" + std::to_string(sizes[k]) + ".tvldb"), sizes[k], dbs[k]);
+            CtObjectSmartPtr<CtPriceHistory> h(makeHistory(sizes[k]));
+            secs[k] = tvlbench::storeSecurity(
+                provider, wxString((dir / ("paint" + std::to_string(sizes[k]) + ".tvldb")).string()), h, dbs[k]);
             if (!secs[k]) {
                 std::fprintf(stderr, "cannot store %u bars\n", sizes[k]);
                 rc = 1;

@@ -1,14 +1,18 @@
-// What the benchmarks of the history database share: a clock, a history of daily bars to
-// store, and the real plug-in loaded through the loader.
+// What the benchmarks share: a clock, histories of daily bars to store, the real history
+// database plug-in loaded through the loader, and the indicators to chart.
 #pragma once
 
 #include "ct_data_interfaces.h"
 #include "ct_data_provider_repository.h"
 #include "ct_plugin_loader.h"
 #include "ct_price_history.h"
+#include "ct_talib_indicator.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace tvlbench {
 
@@ -18,6 +22,19 @@ using Clock = std::chrono::steady_clock;
 inline double seconds(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// Milliseconds since start.
+inline double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The middle of the values (the upper one of an even count), 0 when there are none.
+inline double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
 /// n daily bars from the day firstDay (days since 1970), one a day, with a volume on each.
@@ -35,6 +52,59 @@ inline CtPriceHistory* makeHistory(unsigned n, int64 firstDay)
         h->volume()[i] = 1000.0 + i;
     }
     return h;
+}
+
+/// n bars of a random walk with a slow wave (wave radians a bar), the same walk on every run,
+/// bar i dated timestampOf(i): charts of it look like prices and two runs paint alike.
+template <class TimestampOf>
+CtPriceHistory* makeRandomWalk(unsigned n, double wave, TimestampOf timestampOf)
+{
+    auto* h = new CtPriceHistory(Ct::eSpot, Ct::eDaily);
+    h->resize(n);
+    unsigned seed = 4711;
+    auto rnd = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return ((seed >> 8) & 0xFFFF) / 65535.0 - 0.5;
+    };
+    double c = 100.0;
+    for (unsigned i = 0; i < n; ++i) {
+        c = std::max(5.0, c + rnd() * 2.0 + 0.2 * std::sin(i * wave));
+        const double o = c + rnd();
+        h->timestamp()[i] = timestampOf(i);
+        h->open()[i] = o;
+        h->close()[i] = c;
+        h->high()[i] = std::max(o, c) + std::fabs(rnd());
+        h->low()[i] = std::min(o, c) - std::fabs(rnd());
+        h->volume()[i] = 100000 + 50000 * rnd();
+    }
+    return h;
+}
+
+/// The indicator of that name among all, null when there is none.
+inline CtIndicator* findPrototype(const Corv_vector<CtObjectSmartPtr<TaLibIndicator>>& all, const char* name)
+{
+    for (const auto& ind : all)
+        if (unsigned(ind->getName()) == unsigned(CtAtom(name)))
+            return ind.get();
+    return nullptr;
+}
+
+/// Opens (makes) the database file and stores history as security BENCH of category
+/// US.NYSE.STOCK in it; null when a step fails (db holds the database opened).
+inline CtObjectSmartPtr<CtSecurity> storeSecurity(const CtDataProvider* provider, const wxString& file,
+                                                  CtPriceHistory* history, CtObjectSmartPtr<CtDatabase>& db)
+{
+    int err = 0;
+    db = provider->openDatabase(file, nullptr, &err);
+    if (!db || db->addCategory("US.NYSE.STOCK") != 0)
+        return {};
+    CtObjectSmartPtr<CtCategory> cat(db->getCategory("US.NYSE.STOCK"));
+    if (!cat || cat->addSecurity("BENCH", "Benchmark Corp") != 0)
+        return {};
+    CtObjectSmartPtr<CtSecurity> sec(cat->getSecurity("BENCH"));
+    if (!sec || sec->storePriceHistory(history) != 0)
+        return {};
+    return sec;
 }
 
 /// Loads tvldb.tvlx and gives its provider; null (the reason printed) when either fails.

@@ -36,7 +36,7 @@ bool ctWidenToRows(const CtScale& y, const CtSeries& s, unsigned from, unsigned 
     bool any = false;
     for (unsigned i = from;; ++i) {
         int p;
-        if (ctFinitePixel(y, s.data[i - s.offset], p)) {
+        if (ctFinitePixel(y, ctValueAt(s, i), p)) {
             top = std::min(top, p);
             bottom = std::max(bottom, p);
             any = true;

@@ -113,10 +113,8 @@ FontSizes* sizesOf(wxDC& dc, const wxFont& font)
     for (FontSizes& f : fonts())
         if (f.font.GetRefData() == font.GetRefData() && f.scale == scale)
             return &f;
-    if (gTexts >= kMaxTexts || fonts().size() >= kMaxFonts) {
-        fonts().clear();
-        gTexts = 0;
-    }
+    if (gTexts >= kMaxTexts || fonts().size() >= kMaxFonts)
+        ctForgetTextSizes();
     FontSizes f;
     f.font = font;
     f.scale = scale;
@@ -149,8 +147,13 @@ private:
     wxFont old;
 };
 
-wxSize remember(FontSizes* sizes, const wxString& text, const wxSize& size)
+wxSize remember(wxDC& dc, const wxFont& font, FontSizes* sizes, const wxString& text, const wxSize& size)
 {
+    // Texts only ever measured in one font would otherwise pile up without end.
+    if (sizes && gTexts >= kMaxTexts) {
+        ctForgetTextSizes();
+        sizes = sizesOf(dc, font);
+    }
     if (sizes) {
         sizes->extents.emplace(std::wstring(keyOf(text)), size);
         ++gTexts;
@@ -162,13 +165,14 @@ wxSize remember(FontSizes* sizes, const wxString& text, const wxSize& size)
 
 wxSize ctTextExtent(wxDC& dc, const wxString& text)
 {
-    FontSizes* sizes = sizesOf(dc, dc.GetFont());
+    const wxFont font = dc.GetFont();
+    FontSizes* sizes = sizesOf(dc, font);
     if (sizes) {
         const auto it = sizes->extents.find(keyOf(text));
         if (it != sizes->extents.end())
             return it->second;
     }
-    return remember(sizes, text, dc.GetTextExtent(text));
+    return remember(dc, font, sizes, text, dc.GetTextExtent(text));
 }
 
 wxSize ctTextExtent(wxDC& dc, const wxString& text, const wxFont& font)
@@ -180,7 +184,7 @@ wxSize ctTextExtent(wxDC& dc, const wxString& text, const wxFont& font)
             return it->second;
     }
     FontScope scope(dc, font);
-    return remember(sizes, text, dc.GetTextExtent(text));
+    return remember(dc, font, sizes, text, dc.GetTextExtent(text));
 }
 
 int ctCharWidth(wxDC& dc)
@@ -323,4 +327,9 @@ void ctForgetTextSizes()
 {
     fonts().clear();
     gTexts = 0;
+}
+
+size_t ctRememberedTextCount()
+{
+    return gTexts;
 }

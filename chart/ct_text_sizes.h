@@ -8,6 +8,8 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <cstddef>
+
 class wxDC;
 class wxFont;
 
@@ -31,3 +33,5 @@ CT_API void ctDrawLabel(wxDC& dc, const wxString& text, const wxRect& rect, int 
 CT_API void ctDrawText(wxDC& dc, const wxString& text, int x, int y, const wxSize& size);
 /// Forgets every remembered size.
 CT_API void ctForgetTextSizes();
+/// How many texts have their sizes or layouts remembered (bounded).
+CT_API size_t ctRememberedTextCount();

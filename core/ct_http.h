@@ -24,6 +24,11 @@
 
 class wxOutputStream;
 
+namespace CtHttp {
+/// True for a 2xx status: the only answers a transfer counts as a success.
+constexpr bool isSuccessStatus(long httpCode) { return httpCode >= 200 && httpCode <= 299; }
+} // namespace CtHttp
+
 /// Limits of one transfer.
 struct CtHttpOptions {
     long connectTimeoutMs = 15000;           ///< time to establish the connection
@@ -37,7 +42,7 @@ struct CtHttpResult {
     long httpCode = 0;     ///< the server's status; 0 when the transfer failed or never started
     wxString error;        ///< why it failed, empty on success
     /// True when the transfer completed with a 2xx status.
-    bool ok() const { return httpCode >= 200 && httpCode <= 299; }
+    bool ok() const { return CtHttp::isSuccessStatus(httpCode); }
 };
 
 namespace CtHttp {
@@ -67,7 +72,7 @@ public:
     /// The server's status; 0 when the transfer failed or never started.
     long getHttpCode() const { return httpCode; }
     /// True when the transfer completed with a 2xx status.
-    bool succeeded() const { return httpCode >= 200 && httpCode <= 299; }
+    bool succeeded() const { return CtHttp::isSuccessStatus(httpCode); }
     /// Why the transfer failed, empty on success.
     wxString getError() const { return wxString::FromUTF8(error); }
     wxEvent* Clone() const override { return new CtHttpEndEvent(*this); }

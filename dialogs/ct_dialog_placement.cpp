@@ -1,5 +1,6 @@
 #include "ct_dialog_placement.h"
 
+#include <wx/sizer.h>
 #include <wx/toplevel.h>
 
 #include <cstdlib>
@@ -22,4 +23,11 @@ void ctCentreOnParent(wxTopLevelWindow& window)
                 window.Move(wanted);
         });
     });
+}
+
+void ctGrowToFit(wxTopLevelWindow& window)
+{
+    wxSize size = window.GetSize();
+    size.IncTo(window.GetSizer()->ComputeFittingWindowSize(&window));
+    window.SetSize(size);
 }

@@ -35,8 +35,7 @@ DlgPriceHistory::DlgPriceHistory(unsigned securityId, wxWindow* parent)
         for (wxButton* b : {m_buttonAdd, m_buttonModify, m_buttonDelete, m_buttonSplit, m_buttonDetectSplits})
             b->Disable();
     m_sdbSizerSave->Disable();
-    const wxSize fit = GetSizer()->ComputeFittingWindowSize(this);
-    SetSize(wxSize(std::max(GetSize().GetWidth(), fit.GetWidth()), std::max(GetSize().GetHeight(), fit.GetHeight())));
+    ctGrowToFit(*this);
     ctCentreOnParent(*this);
 }
 

@@ -7,8 +7,6 @@
 
 #include <wx/intl.h>
 
-#include <algorithm>
-
 namespace {
 
 // The messages of the editor and its small dialogs carry the short name.
@@ -23,8 +21,7 @@ DlgQuote::DlgQuote(wxWindow* parent) : FBDlgQuoteBase(parent, wxID_ANY, _("Quote
                         static_cast<wxWindow*>(m_staticTextNav), static_cast<wxWindow*>(m_textNav)})
         w->Hide();
     Layout();
-    const wxSize fit = GetSizer()->ComputeFittingWindowSize(this);
-    SetSize(wxSize(std::max(GetSize().GetWidth(), fit.GetWidth()), std::max(GetSize().GetHeight(), fit.GetHeight())));
+    ctGrowToFit(*this);
     ctCentreOnParent(*this);
 }
 

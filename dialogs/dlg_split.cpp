@@ -8,15 +8,12 @@
 #include <wx/artprov.h>
 #include <wx/intl.h>
 
-#include <algorithm>
-
 DlgSplit::DlgSplit(wxWindow* parent)
     : FBDlgSplitBase(parent, wxID_ANY, _("Stock Split"), wxDefaultPosition, wxSize(276, 205))
 {
     m_bitmapIcon->SetBitmap(wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_OTHER));
     Layout();
-    const wxSize fit = GetSizer()->ComputeFittingWindowSize(this);
-    SetSize(wxSize(std::max(GetSize().GetWidth(), fit.GetWidth()), std::max(GetSize().GetHeight(), fit.GetHeight())));
+    ctGrowToFit(*this);
     ctCentreOnParent(*this);
 }
 

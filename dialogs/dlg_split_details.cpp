@@ -1,5 +1,6 @@
 #include "dlg_split_details.h"
 
+#include "ct_dialog_placement.h"
 #include "ct_help.h"
 #include "ct_message_box.h"
 #include "ct_utils.h"
@@ -112,8 +113,7 @@ DlgSplitDetails::DlgSplitDetails(DlgPriceHistory* editor)
     m_bitmapIcon->SetBitmap(wxArtProvider::GetBitmap("CtArt_bulb", wxART_OTHER));
     // The note keeps its own line breaks only where the dialog is wide enough for them.
     Layout();
-    const wxSize fit = GetSizer()->ComputeFittingWindowSize(this);
-    SetSize(wxSize(std::max(GetSize().GetWidth(), fit.GetWidth()), std::max(GetSize().GetHeight(), fit.GetHeight())));
+    ctGrowToFit(*this);
 }
 
 DlgSplitDetails::~DlgSplitDetails() = default;

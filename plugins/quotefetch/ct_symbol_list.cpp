@@ -73,13 +73,9 @@ bool isValidCategoryName(const wxString& name)
     bool knownCountry = false;
     for (unsigned i = 0; i < CtCountryInfoTable::getNumCountry() && !knownCountry; ++i)
         knownCountry = country == CtCountryInfoTable::getCountryInfoAt(i).code;
-    if (!knownCountry || !isValidName(exchange))
-        return false;
-    CtAssetClassTable classes;
-    for (unsigned i = 0; i < classes.numAssetClass(); ++i)
-        if (classes.assetClassAt(i).code == assetClass)
-            return true;
-    return false;
+    // An unknown code looks up the table's fallback row, whose code then differs.
+    return knownCountry && isValidName(exchange) &&
+           CtAssetClassTable().getAssestClassFromCode(assetClass).code == assetClass;
 }
 
 bool parseLine(const std::string& raw, CtSymbolRecord& out)

@@ -41,7 +41,7 @@ int64 lastStoredTime(const CtCategory* category, const wxString& symbol)
 CtImportOutcome importAnswer(CtCategory* category, const wxString& symbol, const wxString& fullName, long httpCode,
                              const char* data, std::size_t size)
 {
-    if (httpCode < 200 || httpCode > 299)
+    if (!CtHttp::isSuccessStatus(httpCode))
         return {false, false, wxTRANSLATE("ERROR: Failed to download price history.")};
 
     static const CtAsciiParser::CtAsciiFieldId fields[] = {CtAsciiParser::eDate, CtAsciiParser::eOpen,

@@ -60,11 +60,7 @@ int TvlDatabase::withSavepoint(const char* name, Fn&& fn)
             execSql("ROLLBACK;");
             return rc;
         }
-        const int committed = execSql("COMMIT;");
-        // A failed COMMIT can leave SQLite inside the transaction with nobody to end it.
-        if (committed != 0 && engineInTransaction())
-            execSql("ROLLBACK;");
-        return committed;
+        return commitEngine();
     }
     TvlSql begin("SAVEPOINT ");
     begin.add(name).add(";");

@@ -104,7 +104,7 @@ int TvlDatabaseData::beginLevel()
         // start (waiting for it as long as the busy timeout allows) keeps a read inside the
         // transaction from having to upgrade its lock later, which SQLite refuses at once,
         // without waiting, when another program holds the write lock.
-        beginResult = execSql("BEGIN IMMEDIATE;");
+        execSql("BEGIN IMMEDIATE;");
     } else {
         // An inner level is a savepoint, so that its rollback really undoes its work.
         levels.push_back(id);
@@ -121,6 +121,11 @@ int TvlDatabaseData::commitLevel(int)
     levels.pop_back();
     if (!levels.empty())
         return execSql(savepointStatement("RELEASE", level));
+    return commitEngine();
+}
+
+int TvlDatabaseData::commitEngine()
+{
     const int rc = execSql("COMMIT;");
     // A COMMIT that fails (busy, disk full) can leave SQLite inside the transaction;
     // with the stack empty nobody would ever end it, so undo it here.

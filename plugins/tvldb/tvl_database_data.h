@@ -34,8 +34,6 @@ public:
 
     /// Opens a transaction level; its id, or 0 without a connection.
     int beginLevel();
-    /// Result of the BEGIN of the outermost level opened last (0 when it worked).
-    int lastBeginResult() const { return beginResult; }
     /// Ends the innermost level keeping its work; 34 when none is open.
     int commitLevel(int id);
     /// Ends the innermost level undoing its work; 34 when none is open.
@@ -44,6 +42,8 @@ public:
     bool inTransaction() const { return !levels.empty(); }
     /// Whether SQLite itself is inside a transaction (it may have ended one on an I/O error).
     bool engineInTransaction() const;
+    /// COMMITs SQLite's transaction, undoing it when the COMMIT fails; 0 or the negated code.
+    int commitEngine();
 
     /// Whether the file could only be opened for reading.
     bool connectionReadOnly() const;
@@ -64,7 +64,6 @@ protected:
     wxString path;
     sqlite3* db = nullptr;
     std::vector<int> levels;
-    int beginResult = 0;
     // Security id -> number of left-out rows last reported, so that every reload after a
     // change does not repeat the same message.
     mutable std::map<unsigned, unsigned> reportedLeftOut;

@@ -330,24 +330,10 @@ int TvlSecurity::storePriceHistory(const CtPriceHistory* history)
     if (rc != 0)
         return rc;
 
-    if (!db->isInTransaction()) {
-        // The store owns the transaction: every bar is written or none is.
-        const int id = db->beginTransaction();
-        if (!db->engineInTransaction()) {
-            const int began = db->lastBeginResult();
-            db->rollbackTransaction(id);
-            return began != 0 ? began : tvlSqlError(SQLITE_ERROR);
-        }
-        rc = storeRows(history);
-        if (rc != 0)
-            db->rollbackTransaction(id);
-        else
-            rc = db->commitTransaction(id);
-    } else {
-        // Inside the caller's transaction a savepoint keeps a failed store from leaving
-        // half its bars behind; the caller's own BEGIN and COMMIT stay its own.
-        rc = db->withSavepoint("tvl_store", [&]() { return storeRows(history); });
-    }
+    // On its own the store is one write transaction: every bar is written or none is. Inside
+    // the caller's transaction a savepoint keeps a failed store from leaving half its bars
+    // behind; the caller's own BEGIN and COMMIT stay its own.
+    rc = db->withSavepoint("tvl_store", [&]() { return storeRows(history); });
     CtDataChangeReactorMgr::instance()->notifyEodDataChange(getId());
     return rc;
 }

@@ -102,6 +102,12 @@ TEST(CtTextSizes, ManyDistinctTextsStayExact)
         const wxString text = wxString::Format("%d.5", i);
         ASSERT_EQ(ctTextExtent(dc, text), dc.GetTextExtent(text)) << i;
     }
+    // Texts only ever measured, all in one font, are kept to a bounded number.
+    for (int i = 0; i < 10000; ++i) {
+        const wxString text = wxString::Format("t%d", i);
+        ASSERT_EQ(ctTextExtent(dc, text), dc.GetTextExtent(text)) << i;
+        ASSERT_LE(ctRememberedTextCount(), 4096u) << i;
+    }
 }
 
 // A text drawn again from what was kept of it must look as the toolkit draws it, whatever the

@@ -42,13 +42,8 @@ using tvltest::DialogDriver;
 using tvltest::findChild;
 using tvltest::HttpAnswer;
 using tvltest::press;
+using tvltest::queryValue;
 using tvltest::settle;
-
-std::string symbolOf(const std::string& target)
-{
-    const auto s = target.find("s=");
-    return s == std::string::npos ? std::string() : target.substr(s + 2, target.find('&', s) - s - 2);
-}
 
 // A year of weekday bars ending 30 December 2026, newest first as the service sends them.
 std::string quoteCsv(double base)
@@ -133,7 +128,7 @@ TEST(ProgramDownload, DataDownloadAddsACategoryAndASymbolFetchesAndTheNewSecurit
     tvltest::LoopbackHttpServer server;
     const std::string sap = quoteCsv(120), ibm = quoteCsv(150);
     server.setFallback([&](const std::string& target) {
-        const std::string symbol = symbolOf(target);
+        const std::string symbol = queryValue(target, "s");
         if (symbol == "SAP.F")
             return HttpAnswer{200, sap, "text/csv", {}};
         if (symbol == "IBM")
@@ -292,7 +287,7 @@ TEST(ProgramDownload, DataDownloadAddsACategoryAndASymbolFetchesAndTheNewSecurit
     EXPECT_EQ(endCategoryLine, "All processing completed.");
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(symbolOf(requests[0]), "SAP.F");
+    EXPECT_EQ(queryValue(requests[0], "s"), "SAP.F");
     EXPECT_EQ(storedBars(db, "DE.FRA.STOCK", "SAP"), 260u);
     EXPECT_EQ(storedBars(db, "US.NYSE.STOCK", "IBM"), 260u);
     {

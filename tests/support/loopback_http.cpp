@@ -206,6 +206,19 @@ void LoopbackHttpServer::serve(int fd)
     ::close(fd);
 }
 
+std::string queryValue(const std::string& target, const std::string& key)
+{
+    const std::string lead = key + "=";
+    for (std::size_t at = target.find('?'); at != std::string::npos; at = target.find('&', at)) {
+        ++at;
+        if (target.compare(at, lead.size(), lead) == 0) {
+            const std::size_t begin = at + lead.size();
+            return target.substr(begin, target.find('&', begin) - begin);
+        }
+    }
+    return {};
+}
+
 int unusedLoopbackPort()
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

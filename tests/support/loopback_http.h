@@ -72,6 +72,10 @@ private:
     std::vector<std::thread> connections;
 };
 
+/// The value of key in a request target's query, as sent (still percent-encoded); empty when
+/// the query has no such key.
+std::string queryValue(const std::string& target, const std::string& key);
+
 /// A port on 127.0.0.1 where nothing listens (bound once, then closed), for refused connections.
 int unusedLoopbackPort();
 

@@ -29,16 +29,11 @@ namespace {
 using tvltest::DialogDriver;
 using tvltest::HttpAnswer;
 using tvltest::LoopbackHttpServer;
+using tvltest::queryValue;
 
 const char* const kCsv = "Date,Open,High,Low,Close,Volume,Adj Close\n"
                          "2012-03-15,180.1,182.0,179.5,181.2,1200000,181.2\n"
                          "2012-03-14,178.0,180.5,177.9,180.0,1100000,180.0\n";
-
-std::string symbolOf(const std::string& target)
-{
-    const auto s = target.find("s=");
-    return s == std::string::npos ? std::string() : target.substr(s + 2, target.find('&', s) - s - 2);
-}
 
 // What the progress dialog showed when the run ended.
 struct RunResult {
@@ -150,7 +145,7 @@ protected:
 TEST_F(DownloadDialogTest, RunStoresTheGoodAnswerOnlyAndTheNextRunAsksForNewerBars)
 {
     server.setFallback([](const std::string& target) {
-        const std::string symbol = symbolOf(target);
+        const std::string symbol = queryValue(target, "s");
         if (symbol == "VOD.L")
             return HttpAnswer{200, kCsv, "text/csv", {}};
         if (symbol == "BP.L")
@@ -179,7 +174,7 @@ TEST_F(DownloadDialogTest, RunStoresTheGoodAnswerOnlyAndTheNextRunAsksForNewerBa
     EXPECT_FALSE(lse->getSecurity("ZZZ"));
     EXPECT_TRUE(marked());
     for (const std::string& r : server.requests())
-        if (symbolOf(r) == "VOD.L")
+        if (queryValue(r, "s") == "VOD.L")
             EXPECT_NE(r.find("&a=0&b=2&c=1970&"), std::string::npos) << r;
 
     // The second run asks for the days after the last stored bar (15 March 2012) only.
@@ -190,7 +185,7 @@ TEST_F(DownloadDialogTest, RunStoresTheGoodAnswerOnlyAndTheNextRunAsksForNewerBa
     ASSERT_EQ(all.size(), before + 3);
     bool asked = false;
     for (std::size_t i = before; i < all.size(); ++i)
-        if (symbolOf(all[i]) == "VOD.L") {
+        if (queryValue(all[i], "s") == "VOD.L") {
             asked = true;
             EXPECT_NE(all[i].find("&a=2&b=16&c=2012&"), std::string::npos) << all[i];
         }
@@ -227,7 +222,6 @@ TEST_F(DownloadDialogTest, CancelImportsWhatStartedAndStartsNothingNew)
     dlg.setCpuCount(1); // batches of 2, waiting while more than 1 runs
     dlg.Show();
     dlg.getBook()->SetSelection(0);
-    dlg.getPanel(0)->getList()->CheckItem(0, true);
     for (long i = 0; i < dlg.getPanel(0)->getList()->GetItemCount(); ++i)
         dlg.getPanel(0)->getList()->CheckItem(i, true);
 
