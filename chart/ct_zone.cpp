@@ -361,7 +361,9 @@ int CtZone::displayIndicators(wxDC& dc, const CtScale& x, const CtScale& y)
             continue;
         const CtDrawableVector drawables = (*it)->getDrawables(true);
         for (const CtObjectSmartPtr<CtDrawable>& d : drawables) {
-            if (!d)
+            // An indicator that too few bars leave uncomputed has nothing to show: the graphics
+            // after it (the price below an overlay) are drawn all the same.
+            if (!d || d->hasNoValues())
                 continue;
             const int rc = d->display(dc, visibleBars.min, visibleBars.max, x, y);
             if (rc != eNoError)

@@ -9,6 +9,8 @@
 #include "ct_date_axis.h"
 #include "ct_errors.h"
 #include "ct_preferences.h"
+#include "ct_ta_catalog.h"
+#include "ct_talib_indicator.h"
 #include "ct_utils.h"
 #include "ct_zone.h"
 #include "screenshot.h"
@@ -469,6 +471,67 @@ TEST_F(ChartViewTest, FewBarsSitAtTheRightEdgeWithoutScrolling)
         << "the bars keep to the right edge";
     wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEUP, 0, wxHORIZONTAL);
     EXPECT_EQ(view->calcHorzScrollInc(line), 0);
+}
+
+TEST_F(ChartViewTest, AnOverlayWithTooFewBarsLeavesThePriceAndTheOtherIndicators)
+{
+    auto ta = [](const char* name) {
+        const CtTaFunction* f = nullptr;
+        EXPECT_EQ(CtTaCatalog::getFuncHandle(name, &f), TA_SUCCESS) << name;
+        return CtObjectSmartPtr<CtIndicator>(new TaLibIndicator(f));
+    };
+    // Four years of weekdays: 16 quarters and 4 years, too few for a band over 20 bars.
+    CtObjectSmartPtr<CtPriceHistory> more(makeBars(1044 - kBars, kBars));
+    ASSERT_EQ(security->storePriceHistory(more), 0);
+    open();
+    chartist()->showLegend(false);
+    ASSERT_EQ(chartist()->addIndicator(ta("SMA")), 0); // SMA(30): 30 bars needed too
+    CtObjectSmartPtr<CtIndicator> wma = ta("WMA");
+    ASSERT_EQ(wma->setOptParam(0, tvltest::intValue(3)), 0);
+    ASSERT_EQ(chartist()->addIndicator(wma), 0); // one that the few bars do carry
+    struct Case {
+        Ct::CtPeriod period;
+        unsigned bars;
+    } cases[] = {{Ct::eQuarterly, 16}, {Ct::eYearly, 4}};
+    for (const Case& k : cases) {
+        chartist()->setPeriod(k.period);
+        view->refreshChart();
+        ASSERT_EQ(chart()->numVisibleBars(), k.bars) << k.period;
+        const wxImage without = view->chartBitmap().ConvertToImage();
+        CtZone* main = chart()->getMainZone();
+        const Corv_vector<double> ticks = main->valueAxis()->ticks();
+
+        ASSERT_EQ(chartist()->addIndicator(ta("BBANDS")), 0);
+        view->refreshChart();
+        const wxImage with = view->chartBitmap().ConvertToImage();
+        snapshot(k.period == Ct::eYearly ? "chart_view_band_too_few_yearly" : "chart_view_band_too_few_quarterly");
+        EXPECT_EQ(main->valueAxis()->ticks(), ticks) << "the scale stays, period " << k.period;
+        ASSERT_EQ(with.GetSize(), without.GetSize());
+        int differing = 0;
+        for (int y = 0; y < with.GetHeight(); ++y)
+            for (int x = 0; x < with.GetWidth(); ++x)
+                differing += with.GetRed(x, y) != without.GetRed(x, y) ||
+                             with.GetGreen(x, y) != without.GetGreen(x, y) ||
+                             with.GetBlue(x, y) != without.GetBlue(x, y);
+        EXPECT_EQ(differing, 0) << "the band that cannot be computed draws nothing, period " << k.period;
+
+        // And what stays is the chart: candle bodies in their colours, the short average over them.
+        const CtPriceHistory* h = chart()->getCalc()->prices();
+        CtScale y = main->valueAxis()->scale();
+        y.shift = main->getOrigin().y + main->getTitleHeight() + main->getTitleGap();
+        const CtScale& x = chart()->getDateAxis()->scale();
+        int bodies = 0;
+        for (unsigned i = chart()->firstVisibleBar(); i <= chart()->lastVisibleBar(); ++i) {
+            const wxColour body = h->close()[i] > h->open()[i] ? gChartAllConfig.priceObj.candleUpColor
+                                                               : gChartAllConfig.priceObj.candleDownColor;
+            const int px = valueToPixel(x, i) - chart()->getCandleWidth() / 4;
+            const int py = (valueToPixel(y, h->open()[i]) + valueToPixel(y, h->close()[i])) / 2;
+            bodies += wxColour(with.GetRed(px, py), with.GetGreen(px, py), with.GetBlue(px, py)) == body;
+        }
+        EXPECT_GE(bodies, int(k.bars) - 1) << "period " << k.period;
+        ASSERT_EQ(main->numIndicator(), 4u);
+        ASSERT_EQ(main->removeIndicatorAt(3), 0);
+    }
 }
 
 TEST_F(ChartViewTest, ContextMenuCommandsChangeTheChart)
