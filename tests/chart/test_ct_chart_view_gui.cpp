@@ -534,6 +534,67 @@ TEST_F(ChartViewTest, AnOverlayWithTooFewBarsLeavesThePriceAndTheOtherIndicators
     }
 }
 
+TEST_F(ChartViewTest, TitlesLegendsAndDateLabelsStayInsideTheZonesAtEveryPeriodAndZoom)
+{
+    CtObjectSmartPtr<CtPriceHistory> more(makeBars(1044 - kBars, kBars)); // four years
+    ASSERT_EQ(security->storePriceHistory(more), 0);
+    open();
+    chartist()->showLegend(true);
+    const CtTaFunction* f = nullptr;
+    ASSERT_EQ(CtTaCatalog::getFuncHandle("SMA", &f), TA_SUCCESS);
+    CtObjectSmartPtr<CtIndicator> sma(new TaLibIndicator(f));
+    ASSERT_EQ(sma->setOptParam(0, tvltest::intValue(3)), 0);
+    ASSERT_EQ(chartist()->addIndicator(sma), 0);
+    const CtChartConfiguration withAxes = chart()->getConfig();
+    const Ct::CtPeriod periods[] = {Ct::eDaily, Ct::eWeekly, Ct::eMonthly, Ct::eQuarterly, Ct::eYearly};
+    const unsigned zooms[] = {Ct::eZoomNormal, Ct::eZoomMaxIn, Ct::eZoomMaxOut};
+    for (Ct::CtPeriod period : periods) {
+        for (unsigned zoom : zooms) {
+            chartist()->setPeriod(period);
+            chart()->setConfig(withAxes);
+            ASSERT_EQ(chart()->setZoomWidth(zoom), 0);
+            view->refreshChart();
+            view->chartBitmap();
+            const unsigned n = chart()->getCalc()->prices()->numBars();
+            // Where the whole history fits, the zones still span the chart; the bars keep to
+            // its right edge.
+            const int area = view->chartAreaSize().x;
+            const CtZone* main = chart()->getMainZone();
+            EXPECT_EQ(main->getOrigin().x + main->getWidth(), area - chart()->rightMargin()) << period << " " << zoom;
+            if (chart()->numVisibleBars() == n)
+                EXPECT_EQ(main->getOrigin().x, chart()->leftMargin()) << period << " " << zoom;
+
+            // Without value axes beside them, nothing but the background lies left or right
+            // of the zones: no title, legend or date label runs past their edges.
+            CtChartConfiguration bare = withAxes;
+            bare.axisLocation = Ct::eDateAxisBelowLastZone | Ct::eDateAxisBelowMainZone;
+            chart()->setConfig(bare);
+            view->refreshChart();
+            const wxImage img = view->chartBitmap().ConvertToImage();
+            const int left = main->getOrigin().x, right = left + main->getWidth();
+            const wxColour bg = chart()->getConfig().bg;
+            int outside = 0;
+            for (int y = 0; y < std::min(img.GetHeight(), chart()->chartHeight()); ++y)
+                for (int x = 0; x < img.GetWidth(); ++x)
+                    if ((x < left || x > right) &&
+                        wxColour(img.GetRed(x, y), img.GetGreen(x, y), img.GetBlue(x, y)) != bg)
+                        ++outside;
+            EXPECT_EQ(outside, 0) << "period " << period << " zoom " << zoom;
+            if (period == Ct::eYearly && zoom == Ct::eZoomNormal)
+                snapshot("chart_view_yearly_no_value_axes");
+        }
+    }
+    chart()->setConfig(withAxes);
+    chartist()->setPeriod(Ct::eMonthly);
+    chart()->setZoomWidth(Ct::eZoomMaxIn);
+    view->refreshChart();
+    snapshot("chart_view_monthly_max_zoom_in");
+    chartist()->setPeriod(Ct::eYearly);
+    chart()->setZoomWidth(Ct::eZoomNormal);
+    view->refreshChart();
+    snapshot("chart_view_yearly");
+}
+
 TEST_F(ChartViewTest, ContextMenuCommandsChangeTheChart)
 {
     open();
