@@ -548,8 +548,12 @@ TEST_F(ChartViewTest, TitlesLegendsAndDateLabelsStayInsideTheZonesAtEveryPeriodA
     const CtChartConfiguration withAxes = chart()->getConfig();
     const Ct::CtPeriod periods[] = {Ct::eDaily, Ct::eWeekly, Ct::eMonthly, Ct::eQuarterly, Ct::eYearly};
     const unsigned zooms[] = {Ct::eZoomNormal, Ct::eZoomMaxIn, Ct::eZoomMaxOut};
+    // A narrow window too: there the titles are longer than the zones are wide.
+    for (int width : {1000, 300})
     for (Ct::CtPeriod period : periods) {
         for (unsigned zoom : zooms) {
+            if (view->chartAreaSize().x != width)
+                resize(width, 600);
             chartist()->setPeriod(period);
             chart()->setConfig(withAxes);
             ASSERT_EQ(chart()->setZoomWidth(zoom), 0);
@@ -579,12 +583,13 @@ TEST_F(ChartViewTest, TitlesLegendsAndDateLabelsStayInsideTheZonesAtEveryPeriodA
                     if ((x < left || x > right) &&
                         wxColour(img.GetRed(x, y), img.GetGreen(x, y), img.GetBlue(x, y)) != bg)
                         ++outside;
-            EXPECT_EQ(outside, 0) << "period " << period << " zoom " << zoom;
+            EXPECT_EQ(outside, 0) << "period " << period << " zoom " << zoom << " width " << width;
             if (period == Ct::eYearly && zoom == Ct::eZoomNormal)
-                snapshot("chart_view_yearly_no_value_axes");
+                snapshot(width == 1000 ? "chart_view_yearly_no_value_axes" : "chart_view_yearly_narrow");
         }
     }
     chart()->setConfig(withAxes);
+    resize(1000, 700);
     chartist()->setPeriod(Ct::eMonthly);
     chart()->setZoomWidth(Ct::eZoomMaxIn);
     view->refreshChart();
