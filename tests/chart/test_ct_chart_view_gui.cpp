@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/mdi.h>
 #include <wx/image.h>
@@ -381,26 +382,77 @@ TEST_F(ChartViewTest, TooltipShowsTheBarUnderTheMouse)
     EXPECT_EQ(view->calculateTooltipText(0, wxPoint(valueToPixel(x, chart()->lastVisibleBar() + 5), p.y)), "")
         << "beyond the last visible bar";
 
-    // Hovering sets the window's tooltip.
+    // Hovering shows the tooltip.
     mouse(wxEVT_MOTION, p.x, p.y);
-    ASSERT_TRUE(view->GetToolTip());
-    EXPECT_EQ(view->GetToolTip()->GetTip(), text);
+    EXPECT_EQ(view->shownTooltip(), text);
     // Switched off and on again by the frame, the same bar shows its tooltip again.
-    view->UnsetToolTip();
+    view->hideTooltip();
     mouse(wxEVT_MOTION, p.x + 1, p.y);
-    ASSERT_TRUE(view->GetToolTip());
-    EXPECT_EQ(view->GetToolTip()->GetTip(), text);
+    EXPECT_EQ(view->shownTooltip(), text);
     // Off, the mouse leaves the tooltip alone.
     showTooltip = false;
-    view->UnsetToolTip();
+    view->hideTooltip();
     mouse(wxEVT_MOTION, p.x, p.y);
-    EXPECT_FALSE(view->GetToolTip());
+    EXPECT_EQ(view->shownTooltip(), "");
     showTooltip = true;
+    // Leaving the window takes it away; coming back at the same point brings it back.
+    mouse(wxEVT_MOTION, p.x + 1, p.y);
+    ASSERT_EQ(view->shownTooltip(), text);
+    mouse(wxEVT_LEAVE_WINDOW, p.x + 1, p.y);
+    EXPECT_EQ(view->shownTooltip(), "");
+    mouse(wxEVT_MOTION, p.x + 1, p.y);
+    EXPECT_EQ(view->shownTooltip(), text);
 
     // The date axis belongs to the chart: with the main zone gone the volume zone still has tooltips.
     ASSERT_EQ(chart()->deleteZone(0), 0);
     view->refreshChart();
     EXPECT_EQ(view->calculateTooltipText(0, p), vol);
+}
+
+TEST_F(ChartViewTest, TooltipFollowsThePointerAndStaysOnTheScreen)
+{
+    open();
+    CtZone* main = chart()->getMainZone();
+    const CtScale& x = chart()->getDateAxis()->scale();
+    const int y = main->getOrigin().y + main->getHeight() / 2;
+    const unsigned a = chart()->lastVisibleBar() - 40, b = chart()->lastVisibleBar() - 10;
+    const wxPoint pa(valueToPixel(x, a), y), pb(valueToPixel(x, b), y);
+
+    mouse(wxEVT_MOTION, pa.x, pa.y);
+    const wxRect ra = view->tooltipRect();
+    const wxPoint sa = view->ClientToScreen(pa);
+    ASSERT_FALSE(ra.IsEmpty());
+    EXPECT_EQ(view->shownTooltip(), view->calculateTooltipText(0, pa));
+    EXPECT_GT(ra.x, sa.x) << "beside the pointer, clear of it";
+    EXPECT_LE(ra.x, sa.x + 40);
+    EXPECT_GT(ra.y, sa.y);
+    EXPECT_LE(ra.y, sa.y + 40);
+
+    // Along the bars it goes with the pointer and names the bar under it.
+    mouse(wxEVT_MOTION, pb.x, pb.y);
+    const wxRect rb = view->tooltipRect();
+    EXPECT_EQ(rb.GetPosition() - ra.GetPosition(), pb - pa);
+    EXPECT_EQ(view->shownTooltip(), view->calculateTooltipText(0, pb));
+    EXPECT_NE(view->shownTooltip(), view->calculateTooltipText(0, pa));
+    tvltest::settleForShot();
+    tvltest::saveScreenShot(wxString(TVL_BINARY_DIR) + "/chart_view_tooltip_screen.png");
+
+    // With the window running off the screen's bottom-right corner, the tip turns to the
+    // pointer's other side and stays on the screen.
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    const wxPoint corner = view->ClientToScreen(wxPoint(pb.x, y));
+    mainWindow->Move(mainWindow->GetPosition() + wxPoint(screen.GetRight() - 5, screen.GetBottom() - 5) - corner);
+    settle();
+    const wxPoint s = view->ClientToScreen(pb);
+    ASSERT_GT(s.x, screen.GetRight() - 20) << "the test needs the pointer by the screen's edge";
+    mouse(wxEVT_MOTION, pb.x, pb.y + 1);
+    const wxRect rc = view->tooltipRect();
+    ASSERT_FALSE(rc.IsEmpty());
+    EXPECT_TRUE(screen.Contains(rc)) << rc.x << "," << rc.y << " " << rc.width << "x" << rc.height;
+    EXPECT_LT(rc.GetRight(), s.x);
+    EXPECT_LT(rc.GetBottom(), s.y);
+    tvltest::settleForShot();
+    tvltest::saveScreenShot(wxString(TVL_BINARY_DIR) + "/chart_view_tooltip_corner_screen.png");
 }
 
 TEST_F(ChartViewTest, TooltipGoesWhenTheChartUnderItChanges)
@@ -411,16 +463,15 @@ TEST_F(ChartViewTest, TooltipGoesWhenTheChartUnderItChanges)
     const CtScale& x = chart()->getDateAxis()->scale();
     const wxPoint p(valueToPixel(x, chart()->lastVisibleBar() - 3), volume->getOrigin().y + volume->getHeight() / 2);
     mouse(wxEVT_MOTION, p.x, p.y);
-    ASSERT_TRUE(view->GetToolTip());
-    EXPECT_TRUE(view->GetToolTip()->GetTip().Contains("Volume")) << view->GetToolTip()->GetTip();
+    EXPECT_TRUE(view->shownTooltip().Contains("Volume")) << view->shownTooltip();
 
     // The volume zone hidden (F6): nothing of it stays on the screen, and the same place of
     // the mouse now names what lies there.
     chart()->showVolumeZone(false);
     view->refreshChart();
-    EXPECT_FALSE(view->GetToolTip());
+    EXPECT_EQ(view->shownTooltip(), "");
     mouse(wxEVT_MOTION, p.x, p.y);
-    EXPECT_FALSE(view->GetToolTip() && view->GetToolTip()->GetTip().Contains("Volume"));
+    EXPECT_FALSE(view->shownTooltip().Contains("Volume"));
     chart()->showVolumeZone(true);
     view->refreshChart();
 
@@ -428,15 +479,15 @@ TEST_F(ChartViewTest, TooltipGoesWhenTheChartUnderItChanges)
     CtZone* main = chart()->getMainZone();
     const wxPoint q(p.x, main->getOrigin().y + main->getHeight() / 2);
     mouse(wxEVT_MOTION, q.x, q.y);
-    ASSERT_TRUE(view->GetToolTip());
-    const wxString before = view->GetToolTip()->GetTip();
+    const wxString before = view->shownTooltip();
+    ASSERT_NE(before, "");
     wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEUP, 0, wxHORIZONTAL);
     view->GetEventHandler()->ProcessEvent(line);
-    EXPECT_FALSE(view->GetToolTip());
+    EXPECT_EQ(view->shownTooltip(), "");
     view->chartBitmap(); // painted, as the screen is before the mouse moves again
     mouse(wxEVT_MOTION, q.x, q.y);
-    ASSERT_TRUE(view->GetToolTip());
-    EXPECT_NE(view->GetToolTip()->GetTip(), before);
+    EXPECT_NE(view->shownTooltip(), "");
+    EXPECT_NE(view->shownTooltip(), before);
 }
 
 TEST_F(ChartViewTest, AChartThatCannotBeLaidOutShowsOnlyItsBackground)
