@@ -238,6 +238,11 @@ TEST_F(DownloadDialogTest, EveryListHasAPageAndACategoryThatCannotBeUsedGivesOne
     EXPECT_EQ(dlg.getPanel(0)->getList()->GetItemText(0), "IBM");
     EXPECT_EQ(dlg.getPanel(0)->getList()->GetItemText(1), "KO");
     tick(dlg, 0, {"IBM"});
+    // A row added later takes its place; the ticks stay with their rows.
+    EXPECT_EQ(dlg.getPanel(0)->addRow("AAPL", "Apple"), 0);
+    EXPECT_FALSE(dlg.getPanel(0)->getList()->IsItemChecked(0));
+    EXPECT_TRUE(dlg.getPanel(0)->getList()->IsItemChecked(1));
+    EXPECT_EQ(dlg.getPanel(0)->getList()->GetItemText(1), "IBM");
     tick(dlg, 1, {"GE", "F", "T"});
     tick(dlg, 2, {"SAP", "BMW"});
 
