@@ -59,7 +59,7 @@ private:
     void runDownload(CtDatabase* db, const CtSymbolsByCategory& symbols);
     /// Runs the event loop in turns, sleeping between them, while condition holds.
     void waitWhile(const std::function<bool()>& condition);
-    void countOutcome(const wxString& symbol, bool success, const char* message);
+    void countOutcome(const wxString& symbol, bool success, const wxString& message);
 
     wxFileName cacheFolder;
     std::map<int, std::unique_ptr<CtYahooDownloadThread>> threads;
