@@ -150,7 +150,15 @@ TEST(IndicatorCommands, AChartHoldingTheMostIndicatorsRefusesMoreWithAMessage)
     EXPECT_EQ(zones, kMaxChartIndicators + 2);
 
     // The selector is not even shown: nothing is asked that could not be added.
+    bool asked = false;
+    driver.expect([&](wxDialog& dlg) {
+        asked = true;
+        press(dlg, wxID_CANCEL);
+        return true;
+    });
     command(frame, ID_ADD_INDICATOR);
+    EXPECT_FALSE(asked);
+    driver.expect({});
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "A chart shows at most 64 indicators, and this one has 64.\n"
                         "Please remove indicators before adding more.");
