@@ -110,6 +110,8 @@ WndTopFrame* openIbmChart(tvltest::ScopedCtApp& app, DialogDriver& driver)
         CtObjectSmartPtr<CtPriceHistory> bars(dailyBars(300));
         tvltest::addSecurityInNewCategory(app->currentDatabase(), "US.NYSE.STOCK", "IBM",
                                           "International Business Machines", bars.get());
+        if (::testing::Test::HasFatalFailure())
+            return nullptr;
     }
     driver.expect([](wxDialog& dlg) {
         if (!dynamic_cast<CtSymbolSelectorDlg*>(&dlg))
@@ -190,22 +192,8 @@ TEST(IndicatorCommands, AddConfigureAndRemoveAnIndicatorOnAChart)
         return (style & wxYES_NO) ? wxYES : wxOK;
     });
     DialogDriver driver, second;
-    auto* frame = tvltest::startFirstTime(app, driver, wxSize(1280, 860));
+    WndTopFrame* frame = openIbmChart(app, driver);
     ASSERT_NE(frame, nullptr);
-    {
-        CtObjectSmartPtr<CtPriceHistory> bars(dailyBars(300));
-        ASSERT_NO_FATAL_FAILURE(tvltest::addSecurityInNewCategory(app->currentDatabase(), "US.NYSE.STOCK", "IBM",
-                                                                  "International Business Machines", bars.get()));
-    }
-    driver.expect([](wxDialog& dlg) {
-        if (!dynamic_cast<CtSymbolSelectorDlg*>(&dlg))
-            return false;
-        wxListCtrl* list = findChild<wxListCtrl>(&dlg);
-        list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-        press(dlg, wxID_OK);
-        return true;
-    });
-    command(frame, wxID_NEW);
     WndChartFrame* chartFrame = activeChartFrame(frame);
     ASSERT_NE(chartFrame, nullptr);
     CtChart* chart = chartFrame->getChart();
