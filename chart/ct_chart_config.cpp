@@ -1,5 +1,8 @@
 #include "ct_chart_config.h"
 
+#include "ct_chart_types.h"
+#include "wx_config_ex.h"
+
 #include <wx/config.h>
 #include <wx/gdicmn.h>
 #include <wx/settings.h>
@@ -56,11 +59,14 @@ wxFont readFont(wxConfigBase* store, const wxString& key, const wxFont& def)
     return font;
 }
 
-void readInt(wxConfigBase* store, const wxString& key, int def, int& out)
+// A set of flags: a stored value with bits outside mask (a negative number, a huge one) is no
+// set of these flags and gives the default; cutting it to an int first would keep stray bits.
+unsigned readFlags(wxConfigBase* store, const wxString& key, unsigned def, unsigned mask)
 {
-    long v = def;
-    store->Read(key, &v, long(def));
-    out = int(v);
+    long v = long(def);
+    if (!store->Read(key, &v) || v < 0 || (static_cast<unsigned long>(v) & ~static_cast<unsigned long>(mask)) != 0)
+        return def;
+    return unsigned(v);
 }
 
 void readBool(wxConfigBase* store, const wxString& key, bool def, bool& out)
@@ -143,9 +149,9 @@ void readChartConfig(wxConfigBase* store, const CtChartConfiguration& def, CtCha
     PathScope scope(store, group);
     readColor(store, "bg", def.bg, out.bg);
     out.borderPen = readConfigPen(def.borderPen, store, "borderPen");
-    long loc = long(def.axisLocation);
-    store->Read("axisLocation", &loc, long(def.axisLocation));
-    out.axisLocation = unsigned(loc);
+    out.axisLocation = readFlags(store, "axisLocation", def.axisLocation,
+                                 Ct::eValueAxisLeft | Ct::eValueAxisRight | Ct::eDateAxisBelowLastZone |
+                                     Ct::eDateAxisBelowMainZone | Ct::eDateAxisBelowEveryZone);
     out.gridPen = readConfigPen(def.gridPen, store, "gridPen");
 }
 
@@ -153,8 +159,7 @@ void readPriceObjConfig(wxConfigBase* store, const CtPriceObjConfiguration& def,
                         const wxString& group)
 {
     PathScope scope(store, group);
-    readInt(store, "tickWidth", def.tickWidth, out.tickWidth);
-    out.tickWidth = std::clamp(out.tickWidth, kCtMinTickWidth, kCtMaxTickWidth);
+    out.tickWidth = int(readClampedLong(store, "tickWidth", def.tickWidth, kCtMinTickWidth, kCtMaxTickWidth));
     readColor(store, "candleUpColor", def.candleUpColor, out.candleUpColor);
     readColor(store, "candleDownColor", def.candleDownColor, out.candleDownColor);
     readColor(store, "barUpColor", def.barUpColor, out.barUpColor);
@@ -178,7 +183,9 @@ void readZoneConfig(wxConfigBase* store, const CtZoneConfiguration& def, CtZoneC
     readColor(store, "titleBgColor", def.titleBgColor, out.titleBgColor);
     readColor(store, "titleTextColor", def.titleTextColor, out.titleTextColor);
     out.titleFont = readFont(store, "titleFont", def.titleFont);
-    readInt(store, "titleAlignment", def.titleAlignment, out.titleAlignment);
+    out.titleAlignment = int(readFlags(store, "titleAlignment", unsigned(def.titleAlignment),
+                                       wxALIGN_CENTRE_HORIZONTAL | wxALIGN_RIGHT | wxALIGN_CENTRE_VERTICAL |
+                                           wxALIGN_BOTTOM));
 }
 
 void readAxisConfig(wxConfigBase* store, const CtAxisConfiguration& def, CtAxisConfiguration& out,

@@ -73,6 +73,8 @@ int CtChartist::addIndicator(const CtIndicator* indicator)
         return eInvalidInputObject;
     if (!chart)
         return eInvalidObject;
+    if (numIndicators() >= kMaxChartIndicators)
+        return eDataOutOfRange;
     CtZone* zone = nullptr;
     if (indicator->getZoneType() == eIndicatorZone) {
         zone = chart->addZone();
@@ -92,6 +94,20 @@ int CtChartist::addIndicsFromTemplate(const CtTemplate* tmpl, bool)
     for (unsigned i = 0; i < tmpl->numIndics(); ++i)
         addIndicator(tmpl->indicAt(i));
     return eNoError;
+}
+
+unsigned CtChartist::numIndicators() const
+{
+    unsigned count = 0;
+    if (!chart)
+        return count;
+    for (unsigned z = 0; z < chart->numZones(); ++z) {
+        const CtZone* zone = chart->zoneAt(z);
+        const bool ownFirst = zone == chart->getMainZone() || zone == chart->getVolumeZone();
+        const unsigned n = zone->numIndicator();
+        count += ownFirst && n > 0 ? n - 1 : n;
+    }
+    return count;
 }
 
 unsigned CtChartist::getDisplayedIndicators(Corv_vector<CtObjectSmartPtr<CtIndicator>>& out) const

@@ -30,8 +30,11 @@ public:
     CtChartist& operator=(const CtChartist& other);
     ~CtChartist() override;
 
-    /// A clone into a new zone of its own (zone type 3) or into the main zone: 0; 57 for null.
+    /// A clone into a new zone of its own (zone type 3) or into the main zone: 0; 57 for null;
+    /// 40 when the chart holds kMaxChartIndicators already (nothing added).
     int addIndicator(const CtIndicator* indicator);
+    /// The number of indicators besides the chart's price and volume.
+    unsigned numIndicators() const;
     /// Adds every indicator of the template in order; 0.
     int addIndicsFromTemplate(const CtTemplate* tmpl, bool unused = false);
     /// Appends clones of the indicators besides the chart's price and volume; out's size.

@@ -77,6 +77,15 @@ public:
         return false;
     }
 
+    /// True when a line end comes before the end of the text (or a NUL).
+    bool lineEndAhead() const
+    {
+        for (const char* q = p; q < end && *q != '\0'; ++q)
+            if (*q == '\n' || *q == '\r')
+                return true;
+        return false;
+    }
+
     /// The run of characters up to the next separator, line end, NUL or the end.
     void field(const char*& b, const char*& e)
     {
@@ -157,6 +166,15 @@ int CtAsciiParser::parseAsciiStmForHistory(const char* text, unsigned length, co
                                            unsigned maxBadLines, Corv_vector<unsigned>& badLines,
                                            CtPriceHistory* history)
 {
+    return parseAsciiStmForHistory(text, length, fields, numFields, skipHeader, dateFormat, maxBadLines, badLines,
+                                   history, CtAsciiLineChecks());
+}
+
+int CtAsciiParser::parseAsciiStmForHistory(const char* text, unsigned length, const CtAsciiFieldId* fields,
+                                           unsigned numFields, bool skipHeader, Ct::CtDateFormat dateFormat,
+                                           unsigned maxBadLines, Corv_vector<unsigned>& badLines,
+                                           CtPriceHistory* history, const CtAsciiLineChecks& checks)
+{
     badLines.clear();
     // The maximum is a limit, not a size: a caller passing "no limit" must not get a
     // reservation of billions.
@@ -187,12 +205,15 @@ int CtAsciiParser::parseAsciiStmForHistory(const char* text, unsigned length, co
         CtQuote q{};
         q.securityType = Ct::eSpot;
         bool bad = false;
+        bool shortLine = false;
 
         for (unsigned f = 0; f < numFields && !bad; ++f) {
             in.skipFieldSeparators();
             // A short line is judged as it stands; its missing fields never come from the next line.
-            if (in.atTextEnd() || in.atLineEnd())
+            if (in.atTextEnd() || in.atLineEnd()) {
+                shortLine = true;
                 break;
+            }
             const CtAsciiFieldId id = fields[f];
             if (id < eIgnore || id > eNav)
                 continue;
@@ -226,7 +247,9 @@ int CtAsciiParser::parseAsciiStmForHistory(const char* text, unsigned length, co
             }
         }
 
-        if (!bad && q.isValid()) {
+        if (!bad && shortLine && checks.wholeLastLine && !in.lineEndAhead())
+            bad = true;
+        if (!bad && q.isValid() && (!checks.acceptBar || checks.acceptBar(q))) {
             history->resize(stored + 1);
             history->timestamp()[stored] = q.timestamp;
             history->open()[stored] = q.open;

@@ -4,7 +4,19 @@
 #include "corv_alloc.h"
 #include "ct_defs.h"
 
+#include <functional>
+
 class CtPriceHistory;
+struct CtQuote;
+
+/// Tests a caller adds to the parser's own for every line.
+struct CtAsciiLineChecks {
+    /// A last line without its line end must hold every field: a text cut off in the middle of
+    /// a line would otherwise give a bar of the fields before the cut.
+    bool wholeLastLine = false;
+    /// Asked about each bar that passed the parser's tests; false makes its line bad.
+    std::function<bool(const CtQuote&)> acceptBar;
+};
 
 namespace Ct {
 
@@ -40,6 +52,11 @@ public:
                                        unsigned numFields, bool skipHeader, Ct::CtDateFormat dateFormat,
                                        unsigned maxBadLines, Corv_vector<unsigned>& badLines,
                                        CtPriceHistory* history);
+    /// The same with the caller's further tests of each line.
+    static int parseAsciiStmForHistory(const char* text, unsigned length, const CtAsciiFieldId* fields,
+                                       unsigned numFields, bool skipHeader, Ct::CtDateFormat dateFormat,
+                                       unsigned maxBadLines, Corv_vector<unsigned>& badLines,
+                                       CtPriceHistory* history, const CtAsciiLineChecks& checks);
 
     CtAsciiParser& operator=(const CtAsciiParser&) { return *this; }
 };

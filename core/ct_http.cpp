@@ -5,7 +5,10 @@
 
 #include <curl/curl.h>
 #include <wx/stream.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <system_error>
@@ -14,6 +17,110 @@ wxDEFINE_EVENT(ctEVT_HTTP_END, CtHttpEndEvent);
 
 namespace {
 
+// Undoes a gzip or deflate content encoding as the body arrives. libcurl's own decoding
+// takes a compressed stream that stops short of its end for a whole body, so a cut answer
+// would pass as complete; here the end of the stream must be seen.
+class BodyDecoder {
+public:
+    BodyDecoder() = default;
+    BodyDecoder(const BodyDecoder&) = delete;
+    BodyDecoder& operator=(const BodyDecoder&) = delete;
+    ~BodyDecoder()
+    {
+        if (open)
+            inflateEnd(&z);
+    }
+
+    /// The encoding named by the answer; false for one we neither asked for nor know.
+    bool setEncoding(const std::string& name)
+    {
+        if (name.empty() || name == "identity")
+            kind = Kind::eNone;
+        else if (name == "gzip" || name == "x-gzip")
+            kind = Kind::eGzip;
+        else if (name == "deflate")
+            kind = Kind::eDeflate;
+        else
+            return false;
+        return true;
+    }
+    bool encoded() const { return kind != Kind::eNone; }
+    /// True once every compressed stream that began has ended.
+    bool complete() const { return !encoded() || (ended && !midStream); }
+
+    /// Decodes data and hands the output on; false on damaged data or when out refuses it.
+    bool decode(const char* data, std::size_t n, const std::function<bool(const char*, std::size_t)>& out)
+    {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        z.avail_in = uInt(n);
+        bool outputPending = false;
+        while (z.avail_in > 0 || outputPending) {
+            if (!open) {
+                if (!begin())
+                    return false;
+            } else if (!midStream) {
+                // Another gzip member follows the last one; only gzip may chain them.
+                if (kind == Kind::eDeflate || inflateReset(&z) != Z_OK)
+                    return false;
+                midStream = true;
+            }
+            unsigned char buffer[16384];
+            z.next_out = buffer;
+            z.avail_out = sizeof buffer;
+            const int rc = inflate(&z, Z_NO_FLUSH);
+            if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
+                return false;
+            const std::size_t produced = sizeof buffer - z.avail_out;
+            if (produced > 0 && !out(reinterpret_cast<const char*>(buffer), produced))
+                return false;
+            // A full buffer may leave output inside the inflater.
+            outputPending = z.avail_out == 0;
+            if (rc == Z_STREAM_END) {
+                ended = true;
+                midStream = false;
+                outputPending = false;
+            } else if (rc == Z_BUF_ERROR) {
+                if (z.avail_in > 0)
+                    return false;
+                break; // everything given is used: the stream goes on in the next piece
+            }
+        }
+        return true;
+    }
+
+private:
+    enum class Kind { eNone, eGzip, eDeflate };
+
+    bool begin()
+    {
+        // "deflate" is meant to be zlib-wrapped, yet some servers send the bare stream.
+        int windowBits = 15 + 16;
+        if (kind == Kind::eDeflate) {
+            const Bytef* first = z.next_in;
+            windowBits =
+                z.avail_in >= 2 && (first[0] & 0x0f) == 8 && ((first[0] << 8) | first[1]) % 31 == 0 ? 15 : -15;
+        }
+        Bytef* in = z.next_in;
+        const uInt available = z.avail_in;
+        z.zalloc = Z_NULL;
+        z.zfree = Z_NULL;
+        z.opaque = Z_NULL;
+        if (inflateInit2(&z, windowBits) != Z_OK)
+            return false;
+        z.next_in = in;
+        z.avail_in = available;
+        open = true;
+        midStream = true;
+        return true;
+    }
+
+    Kind kind = Kind::eNone;
+    z_stream z{};
+    bool open = false;
+    bool midStream = false;
+    bool ended = false;
+};
+
 // Where the body goes, with the running count that enforces the cap and the flag that aborts.
 struct Sink {
     std::function<bool(const char*, std::size_t)> write;
@@ -21,19 +128,70 @@ struct Sink {
     std::size_t cap = 0;
     bool overCap = false;
     const std::atomic<bool>* aborting = nullptr;
+    std::string encoding;   ///< Content-Encoding of the latest answer's head, lower case
+    bool bodyStarted = false;
+    bool badEncoding = false;
+    bool damaged = false;
+    BodyDecoder decoder;
 };
+
+// Hands decoded bytes on within the cap, which counts what the caller gets.
+bool deliver(Sink& sink, const char* data, std::size_t n)
+{
+    if (sink.received + n > sink.cap) {
+        sink.overCap = true;
+        return false;
+    }
+    if (!sink.write(data, n))
+        return false;
+    sink.received += n;
+    return true;
+}
 
 std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto* sink = static_cast<Sink*>(user);
     const std::size_t n = size * count;
-    if (sink->received + n > sink->cap) {
-        sink->overCap = true;
-        return 0; // a short count makes libcurl fail the transfer
+    if (!sink->bodyStarted) {
+        sink->bodyStarted = true;
+        if (!sink->decoder.setEncoding(sink->encoding)) {
+            sink->badEncoding = true;
+            return 0;
+        }
     }
-    if (!sink->write(data, n))
-        return 0;
-    sink->received += n;
+    // A short count makes libcurl fail the transfer.
+    if (!sink->decoder.encoded())
+        return deliver(*sink, data, n) ? n : 0;
+    const bool ok = sink->decoder.decode(
+        data, n, [sink](const char* out, std::size_t m) { return deliver(*sink, out, m); });
+    if (!ok && !sink->overCap)
+        sink->damaged = true;
+    return ok ? n : 0;
+}
+
+// Notes the Content-Encoding of each answer's head; a redirect's head is followed by another.
+std::size_t readHeader(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto* sink = static_cast<Sink*>(user);
+    const std::size_t n = size * count;
+    std::string line(data, n);
+    if (line.rfind("HTTP/", 0) == 0) {
+        sink->encoding.clear();
+        return n;
+    }
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos)
+        return n;
+    std::string name = line.substr(0, colon);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (name != "content-encoding")
+        return n;
+    std::string value = line.substr(colon + 1);
+    const auto first = value.find_first_not_of(" \t");
+    const auto last = value.find_last_not_of(" \t\r\n");
+    value = first == std::string::npos ? std::string() : value.substr(first, last - first + 1);
+    std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    sink->encoding = value;
     return n;
 }
 
@@ -69,7 +227,11 @@ CtHttpResult perform(const std::string& url, Sink& sink, const CtHttpOptions& op
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Tavelor");
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    // Compressed answers are asked for, and decoded by us (BodyDecoder).
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+    curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, readHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     if (sink.aborting) {
@@ -81,9 +243,17 @@ CtHttpResult perform(const std::string& url, Sink& sink, const CtHttpOptions& op
     long code = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
     curl_easy_cleanup(curl);
+    if (rc == CURLE_OK && !sink.decoder.complete()) {
+        result.error = "compressed answer cut short";
+        return result;
+    }
     if (rc != CURLE_OK) {
         if (sink.overCap || rc == CURLE_FILESIZE_EXCEEDED)
             result.error = "answer larger than the limit";
+        else if (sink.badEncoding)
+            result.error = "answer in an unknown content encoding";
+        else if (sink.damaged)
+            result.error = "compressed answer damaged";
         else if (rc == CURLE_ABORTED_BY_CALLBACK)
             result.error = "cancelled";
         else

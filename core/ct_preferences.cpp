@@ -5,6 +5,7 @@
 #include "ct_message_box.h"
 #include "ct_talib_indicator.h"
 #include "ct_template.h"
+#include "wx_config_ex.h"
 
 #include <wx/config.h>
 #include <wx/filename.h>
@@ -31,8 +32,7 @@ const char* const kGroup = "/global";
 // that cannot be drawn; out-of-range values are pulled to the nearest valid one.
 void readClamped(wxConfigBase* config, const char* key, long& value, long lo, long hi)
 {
-    config->Read(key, &value, value);
-    value = std::clamp(value, lo, hi);
+    value = readClampedLong(config, key, value, lo, hi);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "wx_config_ex.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -124,4 +125,12 @@ bool wxConfigEx::DoWriteString(const wxString& key, const wxString& value)
     if (!hasEntryName(key))
         return false;
     return wxFileConfig::DoWriteString(key, value);
+}
+
+long readClampedLong(const wxConfigBase* config, const wxString& key, long def, long lo, long hi)
+{
+    long value = def;
+    if (!config || !config->Read(key, &value))
+        value = def;
+    return std::clamp(value, lo, hi);
 }

@@ -25,3 +25,7 @@ protected:
     bool DoWriteDouble(const wxString& key, double val) override;
     bool DoWriteString(const wxString& key, const wxString& value) override;
 };
+
+/// The whole number under key pulled into lo..hi (a hand-edited store may hold anything the
+/// type can carry); def, also pulled into the range, when the entry is missing or no number.
+CT_API long readClampedLong(const wxConfigBase* config, const wxString& key, long def, long lo, long hi);

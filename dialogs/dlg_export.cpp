@@ -108,11 +108,9 @@ void DlgExport::onInitDialog(wxInitDialogEvent& event)
     event.Skip();
     wxSize size = GetSize();
     if (wxConfigBase* config = store()) {
-        long w = size.x, h = size.y;
-        config->Read(kWidthKey, &w, long(size.x));
-        config->Read(kHeightKey, &h, long(size.y));
         // A hand-edited store must not make a dialog too small to use or larger than any screen.
-        size = wxSize(int(std::clamp(w, 200L, 10000L)), int(std::clamp(h, 150L, 10000L)));
+        size = wxSize(int(readClampedLong(config, kWidthKey, size.x, 200L, 10000L)),
+                      int(readClampedLong(config, kHeightKey, size.y, 150L, 10000L)));
     }
     SetSize(size);
     // A chart without bars has no range to offer (the chart frame refuses it before).

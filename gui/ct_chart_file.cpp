@@ -22,6 +22,7 @@
 #include <wx/zipstrm.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -37,13 +38,58 @@ wxString corruptMessage()
     return _("Could not open because file supplied appears to be corrupt.");
 }
 
+unsigned readLe(const std::string& b, std::size_t at, unsigned bytes)
+{
+    unsigned v = 0;
+    for (unsigned i = 0; i < bytes; ++i)
+        v |= unsigned(static_cast<unsigned char>(b[at + i])) << (8 * i);
+    return v;
+}
+
+// The entry names as the archive's central directory spells them. The toolkit hands names
+// out only in its normalised form, in which "./chart.xml" and "/chart.xml" are "chart.xml";
+// empty when there is no directory to read (the toolkit then refuses the archive itself).
+std::vector<std::string> rawEntryNames(const std::string& b)
+{
+    std::vector<std::string> names;
+    constexpr std::size_t kEndRecord = 22, kCentralHeader = 46;
+    if (b.size() < kEndRecord)
+        return names;
+    // The end record sits behind a comment of at most 64 KiB.
+    const std::size_t lowest = b.size() - kEndRecord > 0xffff ? b.size() - kEndRecord - 0xffff : 0;
+    for (std::size_t at = b.size() - kEndRecord + 1; at-- > lowest;) {
+        if (readLe(b, at, 4) != 0x06054b50u)
+            continue;
+        const unsigned count = readLe(b, at + 10, 2);
+        std::size_t p = readLe(b, at + 16, 4);
+        for (unsigned i = 0; i < count; ++i) {
+            if (p > b.size() || b.size() - p < kCentralHeader || readLe(b, p, 4) != 0x02014b50u)
+                return {};
+            const std::size_t nameLength = readLe(b, p + 28, 2);
+            const std::size_t rest = nameLength + readLe(b, p + 30, 2) + readLe(b, p + 32, 2);
+            if (b.size() - p - kCentralHeader < rest)
+                return {};
+            names.push_back(b.substr(p + kCentralHeader, nameLength));
+            p += kCentralHeader + rest;
+        }
+        return names;
+    }
+    return names;
+}
+
 // The entry's text, read no further than the cap: the size a zip announces is the writer's
 // word, not a limit.
 CtChartFileStatus readChartEntry(const std::string& bytes, std::string& xml)
 {
+    const wxString wanted = wxZipEntry::GetInternalName(kEntryName);
+    // The file holds one entry named exactly "chart.xml": a name that only the toolkit's
+    // normalising makes into it is another entry, and two candidates leave it unclear which
+    // one is the chart.
+    for (const std::string& raw : rawEntryNames(bytes))
+        if (raw != kEntryName && wxZipEntry::GetInternalName(wxString(raw.c_str(), wxConvLocal)) == wanted)
+            return CtChartFileStatus::eNoChartEntry;
     wxMemoryInputStream in(bytes.data(), bytes.size());
     wxZipInputStream zip(in, wxConvLocal);
-    const wxString wanted = wxZipEntry::GetInternalName(kEntryName);
     for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry())) {
         if (entry->GetInternalName() != wanted)
             continue;

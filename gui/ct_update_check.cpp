@@ -10,6 +10,7 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -17,13 +18,18 @@ namespace {
 // The answer is one number: anything longer is not worth reading.
 constexpr std::size_t kMaxAnswerBytes = 64u << 10;
 
-long positiveSetting(const char* key, long fallback)
+// The check holds the window while it waits, and the seconds become milliseconds: a setting
+// past these bounds is taken as the bound, one that is not positive as the default.
+constexpr long kMaxConnectSeconds = 60;
+constexpr long kMaxTotalSeconds = 300;
+
+long secondsSetting(const char* key, long fallback, long most)
 {
     CtApplication* app = CtApplication::getApp();
     long value = fallback;
     if (app)
         app->getConfig().Read(key, &value, fallback);
-    return value > 0 ? value : fallback;
+    return value > 0 ? std::min(value, most) : fallback;
 }
 
 } // namespace
@@ -31,40 +37,49 @@ long positiveSetting(const char* key, long fallback)
 CtUpdateCheckLimits CtUpdateCheckLimits::fromSettings()
 {
     CtUpdateCheckLimits limits;
-    limits.connectSeconds = positiveSetting("app/web/update_connect_timeout", limits.connectSeconds);
-    limits.totalSeconds = positiveSetting("app/web/update_timeout", limits.totalSeconds);
+    limits.connectSeconds = secondsSetting("app/web/update_connect_timeout", limits.connectSeconds, kMaxConnectSeconds);
+    limits.totalSeconds = secondsSetting("app/web/update_timeout", limits.totalSeconds, kMaxTotalSeconds);
     return limits;
 }
 
-CtUpdateOutcome updateOutcome(bool fetched, const wxString& body)
+CtUpdateOutcome updateOutcome(bool fetched, const std::string& body)
 {
     if (!fetched || body.empty())
         return CtUpdateOutcome::eFetchFailed;
-    // The toolkit's conversion on purpose: a trailing line break makes it fail, and a body
-    // that is not exactly a number counts as a build other than ours.
-    unsigned long latest = 0;
-    if (!body.ToULong(&latest, 10) || latest != kTavelorBuildId)
+    // The bytes themselves are compared: a conversion of text would stop at a NUL and take
+    // "201301050\0..." for this build, and a body that is not UTF-8 would read as nothing.
+    // Leading white space is allowed; anything after the digits, a line break included,
+    // makes the body another build's.
+    std::size_t at = body.find_first_not_of(" \t\n\v\f\r");
+    if (at == std::string::npos)
+        return CtUpdateOutcome::eNewBuild;
+    unsigned long long latest = 0;
+    const std::size_t digits = at;
+    for (; at < body.size() && body[at] >= '0' && body[at] <= '9'; ++at) {
+        latest = latest * 10 + unsigned(body[at] - '0');
+        if (latest > kTavelorBuildId)
+            return CtUpdateOutcome::eNewBuild;
+    }
+    if (at == digits || at != body.size() || latest != kTavelorBuildId)
         return CtUpdateOutcome::eNewBuild;
     return CtUpdateOutcome::eUpToDate;
 }
 
-bool fetchLatestBuild(const wxString& url, const CtUpdateCheckLimits& limits, wxString& body)
+bool fetchLatestBuild(const wxString& url, const CtUpdateCheckLimits& limits, std::string& body)
 {
     // The request runs on the GUI thread: the limits keep a silent or slow site from holding
     // the window for long.
     CtHttpOptions options;
-    options.connectTimeoutMs = limits.connectSeconds * 1000;
-    options.totalTimeoutMs = limits.totalSeconds * 1000;
+    options.connectTimeoutMs = std::clamp(limits.connectSeconds, 1L, kMaxConnectSeconds) * 1000;
+    options.totalTimeoutMs = std::clamp(limits.totalSeconds, 1L, kMaxTotalSeconds) * 1000;
     options.maxBodyBytes = kMaxAnswerBytes;
-    std::string bytes;
-    const CtHttpResult result = CtHttp::get(url, bytes, options);
-    body = wxString::FromUTF8(bytes.data(), bytes.size());
+    const CtHttpResult result = CtHttp::get(url, body, options);
     return result.ok();
 }
 
 CtUpdateOutcome runUpdateCheck(bool interactive)
 {
-    wxString body;
+    std::string body;
     const bool fetched =
         fetchLatestBuild(CtUtils::makerPageUrl(kLatestBuildPath), CtUpdateCheckLimits::fromSettings(), body);
     const CtUpdateOutcome outcome = updateOutcome(fetched, body);

@@ -42,6 +42,19 @@ const PeriodRow kPeriods[] = {
     {ID_PERIOD_YEARLY, Ct::eYearly, "Yearly"},
 };
 
+// True when the chart can take count more indicators; tells the user otherwise.
+bool roomForIndicators(const CtChartist& chartist, unsigned count)
+{
+    const unsigned held = chartist.numIndicators();
+    if (held <= kMaxChartIndicators && count <= kMaxChartIndicators - held)
+        return true;
+    ctMessageBox(wxString::Format(_("A chart shows at most %u indicators, and this one has %u.\n"
+                                    "Please remove indicators before adding more."),
+                                  kMaxChartIndicators, held),
+                 kProductTitle, wxOK | wxICON_ERROR);
+    return false;
+}
+
 } // namespace
 
 WndChartFrame::WndChartFrame(wxMDIParentFrame* parent) : FBChartFrame(parent)
@@ -246,7 +259,7 @@ void WndChartFrame::onUpdatePeriodicity(wxUpdateUIEvent& event)
 void WndChartFrame::onAddIndicator(wxCommandEvent&)
 {
     CtChartist* chartist = getChartist();
-    if (!chartist)
+    if (!chartist || !roomForIndicators(*chartist, 1))
         return;
     const CtObjectSmartPtr<CtIndicator> indicator = DlgIndicatorSelector::selectIndicator();
     if (!indicator)
@@ -268,6 +281,8 @@ void WndChartFrame::onAddTemplateIndicators(wxCommandEvent&)
         showOperationError(_("Failed to open template"), rc);
         return;
     }
+    if (!roomForIndicators(*chartist, tmpl->numIndics()))
+        return;
     chartist->addIndicsFromTemplate(tmpl.get());
     refresh();
     warnOfIndicatorsDrawingNothing(indicatorsOf(*tmpl));

@@ -51,6 +51,13 @@ enum CtZoneType {
     eIndicatorZone = 3
 };
 
+/// The most indicators one chart holds besides its price and volume. Most indicators open a
+/// zone of their own: 64 zones of a few pixels each already fill the tallest screen, every
+/// indicator is computed and drawn at each layout, and the time grows with their number, so a
+/// file asking for thousands would freeze the window for minutes without showing anything a
+/// user could read. No chart or template saved by hand comes near it.
+constexpr unsigned kMaxChartIndicators = 64;
+
 typedef Corv_vector<CtObjectSmartPtr<CtDrawable>> CtDrawableVector;
 
 /// An indicator: name, group, inputs, parameters, outputs, calculation and its drawables.

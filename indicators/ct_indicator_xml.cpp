@@ -351,6 +351,12 @@ int readIndicatorsXml(const wxXmlNode* parent, CtIndicatorVector& indicators,
     if (!parent) return eNoError;
     // Everything read is held by smart pointers only: a list given up on a duplicate Index is
     // freed exactly once, by the map going out of scope.
+    // Counted before any indicator is built: a list longer than any chart can show is a
+    // damaged file, and building it would hold the window for minutes.
+    unsigned listed = 0;
+    for (const wxXmlNode* c = parent->GetChildren(); c; c = c->GetNext())
+        if (c->GetType() == wxXML_ELEMENT_NODE && c->HasAttribute(kIndex) && ++listed > kMaxChartIndicators)
+            return eInconsistentData;
     std::map<int, CtObjectSmartPtr<CtIndicator>> read;
     for (const wxXmlNode* c = parent->GetChildren(); c; c = c->GetNext()) {
         if (c->GetType() != wxXML_ELEMENT_NODE) continue;

@@ -19,7 +19,8 @@ typedef Corv_vector<CtObjectSmartPtr<CtIndicator>> CtIndicatorVector;
 CT_API int writeIndicatorsXml(wxXmlNode* parent, const CtIndicatorVector& indicators);
 
 /// Appends the indicators of parent's elements in ascending Index order: 0, or 59 when two
-/// elements carry the same Index (nothing appended). Names the registry does not hold, and
+/// elements carry the same Index or more than kMaxChartIndicators elements carry one (nothing
+/// appended, nothing built). Names the registry does not hold, and
 /// elements without Index, are skipped. Null registry: the application's.
 CT_API int readIndicatorsXml(const wxXmlNode* parent, CtIndicatorVector& indicators,
                              const CtIndicatorRegistry* registry = nullptr);

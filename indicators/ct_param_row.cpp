@@ -46,6 +46,10 @@ CtParamCheck checkBounds(const CtParamRowSpec& spec, const CtValue& value)
 {
     const bool real = spec.kind == CtParamRowKind::eRealRange;
     const double v = valueToDouble(value);
+    // NaN compares false with both bounds, yet no calculation can use it.
+    if (std::isnan(v))
+        return failed(real ? wxString::Format(_("Value of '%s' can only be a real number."), spec.displayName)
+                           : wxString::Format(_("Value of %s can only be a whole number."), spec.displayName));
     if (v < spec.min)
         return failed(wxString::Format(real ? _("Value of '%s' cannot be less than %.2lf")
                                             : _("Value of %s cannot be less than %.2lf"),
@@ -130,8 +134,14 @@ CtParamCheck checkParamText(const CtParamRowSpec& spec, const wxString& text, co
     const bool real = spec.kind == CtParamRowKind::eRealRange;
     if (!real && spec.kind != CtParamRowKind::eIntegerRange)
         return accepted(intValue(0));
-    if (text == shownText)
-        return checkBounds(spec, real ? realValue(valueToDouble(current)) : intValue(int(valueToDouble(current))));
+    if (text == shownText) {
+        // Checked as a double first: a stored NaN or a number past the int range has no int.
+        const double stored = valueToDouble(current);
+        const CtParamCheck bounds = checkBounds(spec, realValue(stored));
+        if (real || !bounds.ok)
+            return bounds;
+        return accepted(intValue(int(stored)));
+    }
 
     const wxString typed = wxString(text).Trim(true).Trim(false);
     if (real) {

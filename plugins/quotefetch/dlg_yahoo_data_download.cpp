@@ -181,7 +181,7 @@ void DlgYahooDataDownload::waitWhile(const std::function<bool()>& condition)
     }
 }
 
-void DlgYahooDataDownload::countOutcome(const wxString& symbol, bool success, const char* message)
+void DlgYahooDataDownload::countOutcome(const wxString& symbol, bool success, const wxString& message)
 {
     if (!progress)
         return;
@@ -261,5 +261,5 @@ void DlgYahooDataDownload::OnEndPerform(CtHttpEndEvent& event)
         bytes.size());
     if (outcome.stored)
         ++storedCount;
-    countOutcome(thread->getSymbol(), outcome.success, outcome.message);
+    countOutcome(thread->getSymbol(), outcome.success, outcome.rowText());
 }

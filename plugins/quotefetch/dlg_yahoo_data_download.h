@@ -61,7 +61,7 @@ private:
     void runDownload(CtDatabase* db, const CtSymbolsByCategory& symbols);
     /// Runs the event loop in turns, sleeping between them, while condition holds.
     void waitWhile(const std::function<bool()>& condition);
-    void countOutcome(const wxString& symbol, bool success, const char* message);
+    void countOutcome(const wxString& symbol, bool success, const wxString& message);
     /// One error row for a category whose symbols cannot be downloaded; they leave the run.
     void skipCategory(const wxString& name, std::size_t symbols, const char* message);
 

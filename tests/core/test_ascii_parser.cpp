@@ -176,6 +176,35 @@ TEST(AsciiParser, IgnoredColumnsAndNewestFirstOrder)
     EXPECT_EQ(h.openInterest(), nullptr);
 }
 
+TEST(AsciiParser, CallersChecksMakeLinesBad)
+{
+    CtAsciiLineChecks checks;
+    checks.wholeLastLine = true;
+    checks.acceptBar = [](const CtQuote& q) { return q.volume >= 0; };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<unsigned> bad;
+        unsigned bars;
+    } cases[] = {
+        {"a last line cut before its volume", "2012-03-09,1,2,1,2,5\n2012-03-08,182.5,184.5,180.5,18", {3}, 1},
+        {"a last line that holds every field", "2012-03-09,1,2,1,2,5\n2012-03-08,1,2,1,2,5", {}, 2},
+        // A short line that has its line end was not cut: it is judged as the parser always did.
+        {"a short line with its line end", "2012-03-09,1,2,1,2\n2012-03-08,1,2,1,2,5\n", {}, 2},
+        {"a bar the caller refuses", "2012-03-09,1,2,1,2,-5\n2012-03-08,1,2,1,2,5\n", {2}, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string text = kHeader + c.text;
+        Corv_vector<unsigned> bad;
+        CtPriceHistory history(Ct::eSpot, Ct::eDaily);
+        EXPECT_EQ(eNoError, CtAsciiParser::parseAsciiStmForHistory(text.data(), unsigned(text.size()), kDohlcv, 6, true,
+                                                                   Ct::eYMD, 5, bad, &history, checks))
+            << c.what;
+        EXPECT_EQ(std::vector<unsigned>(bad.begin(), bad.end()), c.bad) << c.what;
+        EXPECT_EQ(history.numBars(), c.bars) << c.what;
+    }
+}
+
 TEST(AsciiParser, RefusesHistoriesItCannotFill)
 {
     const std::string text = "2024-01-08,10,11,9,10.5,100\n";

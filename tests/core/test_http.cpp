@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
+#include <wx/zstream.h>
 
 #include <atomic>
 #include <chrono>
@@ -105,6 +106,60 @@ TEST_F(HttpTest, BlockingGetSucceedsOnlyFor2xxAnswers)
         EXPECT_EQ(r.ok(), c.ok) << c.path;
         EXPECT_EQ(body, c.body) << c.path;
         EXPECT_EQ(r.error.empty(), c.ok) << c.path;
+    }
+}
+
+// The body compressed as a server would send it: gzip, or deflate with or without its zlib wrapper.
+std::string compressed(const std::string& text, wxZLibFlags flags)
+{
+    wxMemoryOutputStream out;
+    {
+        wxZlibOutputStream z(out, 9, flags);
+        z.Write(text.data(), text.size());
+        z.Close();
+    }
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+TEST_F(HttpTest, CompressedAnswersAreDecodedAndMustBeComplete)
+{
+    // Far more output than one piece of input yields at once, so the inflater holds some back.
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "2012-03-15,180.1,182.0,179.5,181.2,1200000,181.2\n";
+    const std::string gz = compressed(text, wxZLIB_GZIP);
+    const std::string bomb = compressed(std::string(8u << 20, '0'), wxZLIB_GZIP);
+    struct Case {
+        const char* what;
+        std::string body;
+        std::string encoding;
+        bool ok;
+        std::string expected;
+    } cases[] = {
+        {"gzip", gz, "gzip", true, text},
+        {"gzip named in capitals", gz, "GZIP", true, text},
+        {"two gzip members", compressed("ab", wxZLIB_GZIP) + compressed("cd", wxZLIB_GZIP), "gzip", true, "abcd"},
+        {"deflate in its zlib wrapper", compressed(text, wxZLIB_ZLIB), "deflate", true, text},
+        {"bare deflate", compressed(text, wxZLIB_NO_HEADER), "deflate", true, text},
+        {"identity", "plain", "identity", true, "plain"},
+        {"gzip cut in half", gz.substr(0, gz.size() / 2), "gzip", false, ""},
+        {"gzip without its last byte", gz.substr(0, gz.size() - 1), "gzip", false, ""},
+        {"plain text said to be gzip", text.substr(0, 100), "gzip", false, ""},
+        {"gzip followed by garbage", gz + "trailing", "gzip", false, ""},
+        {"an encoding not asked for", text.substr(0, 100), "br", false, ""},
+        {"more than the cap once decoded", bomb, "gzip", false, ""},
+    };
+    CtHttpOptions options = shortLimits();
+    options.maxBodyBytes = 4u << 20;
+    for (const Case& c : cases) {
+        server.route("/encoded", HttpAnswer{200, c.body, "text/plain", {{"Content-Encoding", c.encoding}}});
+        std::string body;
+        const CtHttpResult r = CtHttp::get(url("/encoded"), body, options);
+        EXPECT_EQ(r.ok(), c.ok) << c.what << ": " << r.error;
+        EXPECT_EQ(r.httpCode == 0, !c.ok) << c.what;
+        EXPECT_TRUE(body == c.expected) << c.what << ": " << body.size() << " bytes";
     }
 }
 

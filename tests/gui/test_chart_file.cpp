@@ -42,6 +42,17 @@ std::string zipOf(const std::vector<std::pair<std::string, std::string>>& entrie
     return bytes;
 }
 
+// A zip with one entry whose name is spelled as given: the toolkit's writer normalises names,
+// so a stand-in of the same length is written and renamed in every header.
+std::string zipWithRawName(const std::string& rawName, const std::string& body)
+{
+    const std::string standIn(rawName.size(), 'q');
+    std::string bytes = zipOf({{standIn, body}});
+    for (std::size_t at = bytes.find(standIn); at != std::string::npos; at = bytes.find(standIn, at))
+        bytes.replace(at, standIn.size(), rawName);
+    return bytes;
+}
+
 std::vector<std::string> entryNames(const std::string& bytes)
 {
     wxMemoryInputStream in(bytes.data(), bytes.size());
@@ -258,6 +269,9 @@ TEST_F(ChartFile, ReaderTellsTheUserWhatIsWrong)
     const std::string corrupt = "Could not open because file supplied appears to be corrupt.";
     const std::string valid = zipOf({{"chart.xml", good}});
     const std::string big(kMaxChartFileBytes + 1, ' ');
+    std::string many;
+    for (unsigned i = 0; i <= kMaxChartIndicators; ++i)
+        many += "<RSI Index=\"" + std::to_string(i) + "\"/>";
     std::string deep = "<TavelorChart><CHART CATEGORY=\"US.NYSE.STOCK\" SYMBOL=\"IBM\"><Indicators>";
     std::string hidden = deep;
     for (int i = 0; i < 1000000; ++i)
@@ -275,6 +289,8 @@ TEST_F(ChartFile, ReaderTellsTheUserWhatIsWrong)
         {"no extension", "chart", valid, "Invalid format."},
         {"entry named in another case", "c.tvlc", zipOf({{"Chart.xml", good}}), corrupt},
         {"entry in a folder", "c.tvlc", zipOf({{"x/chart.xml", good}}), corrupt},
+        {"entry named ./chart.xml", "c.tvlc", zipWithRawName("./chart.xml", good), corrupt},
+        {"entry named /chart.xml", "c.tvlc", zipWithRawName("/chart.xml", good), corrupt},
         {"not a zip at all", "c.tvlc", "PK\x03\x04 this is not really a zip archive", corrupt},
         {"an empty file", "c.tvlc", "", corrupt},
         {"a zip cut short", "c.tvlc", valid.substr(0, valid.size() / 2), corrupt},
@@ -285,6 +301,9 @@ TEST_F(ChartFile, ReaderTellsTheUserWhatIsWrong)
         {"two indicators under one Index", "c.tvlc",
          zipOf({{"chart.xml", chartXml(R"(CATEGORY="US.NYSE.STOCK" SYMBOL="IBM")",
                                        R"(<Indicators><SMA Index="0"/><RSI Index="0"/></Indicators>)")}}),
+         corrupt},
+        {"more indicators than a chart can show", "c.tvlc",
+         zipOf({{"chart.xml", chartXml(R"(CATEGORY="US.NYSE.STOCK" SYMBOL="IBM")", "<Indicators>" + many + "</Indicators>")}}),
          corrupt},
         {"a file too large to be a chart", "c.tvlc", big, corrupt},
         {"an entry too large to be a chart", "c.tvlc", zipOf({{"chart.xml", big}}), corrupt},
@@ -304,6 +323,8 @@ TEST_F(ChartFile, ReaderTellsTheUserWhatIsWrong)
         EXPECT_FALSE(r.security) << c.what;
     }
 
+    // The renaming itself leaves a sound archive.
+    EXPECT_EQ(text(read(write("raw.tvlc", zipWithRawName("chart.xml", good))).error), "");
     EXPECT_EQ(text(read(dir.file("missing.tvlc")).error), "File does not exist.\nPlease select an existing file.");
     const CtChartFileRead folder = read(write("folder.tvlc", valid) + "/..");
     EXPECT_FALSE(folder.error.empty()) << "a path that is no file";

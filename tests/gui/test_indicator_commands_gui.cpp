@@ -8,11 +8,14 @@
 #include "ct_chartist.h"
 #include "ct_command_ids.h"
 #include "ct_data_interfaces.h"
+#include "ct_errors.h"
+#include "ct_file_dialog.h"
 #include "ct_indic_config_dlg.h"
 #include "ct_indicator_selector_dlg.h"
 #include "ct_message_box.h"
 #include "ct_series_id.h"
 #include "ct_symbol_selector_dlg.h"
+#include "ct_template.h"
 #include "ct_zone.h"
 #include "program_driver.h"
 #include "program_session.h"
@@ -97,23 +100,18 @@ wxPoint insideZone(CtChart* chart, unsigned zone)
     return wxPoint(z->getOrigin().x + 40, z->getOrigin().y + z->getHeight() / 2);
 }
 
-} // namespace
-
-TEST(IndicatorCommands, AddConfigureAndRemoveAnIndicatorOnAChart)
+// Starts the program on a fresh database holding IBM and opens its chart; the main window.
+WndTopFrame* openIbmChart(tvltest::ScopedCtApp& app, DialogDriver& driver)
 {
-    tvltest::ScopedCtApp app;
-    std::vector<wxString> boxes;
-    setMessageBoxHook([&](const wxString& text, const wxString&, long style) {
-        boxes.push_back(text);
-        return (style & wxYES_NO) ? wxYES : wxOK;
-    });
-    DialogDriver driver, second;
     auto* frame = tvltest::startFirstTime(app, driver, wxSize(1280, 860));
-    ASSERT_NE(frame, nullptr);
+    if (!frame)
+        return nullptr;
     {
         CtObjectSmartPtr<CtPriceHistory> bars(dailyBars(300));
-        ASSERT_NO_FATAL_FAILURE(tvltest::addSecurityInNewCategory(app->currentDatabase(), "US.NYSE.STOCK", "IBM",
-                                                                  "International Business Machines", bars.get()));
+        tvltest::addSecurityInNewCategory(app->currentDatabase(), "US.NYSE.STOCK", "IBM",
+                                          "International Business Machines", bars.get());
+        if (::testing::Test::HasFatalFailure())
+            return nullptr;
     }
     driver.expect([](wxDialog& dlg) {
         if (!dynamic_cast<CtSymbolSelectorDlg*>(&dlg))
@@ -124,6 +122,78 @@ TEST(IndicatorCommands, AddConfigureAndRemoveAnIndicatorOnAChart)
         return true;
     });
     command(frame, wxID_NEW);
+    return frame;
+}
+
+} // namespace
+
+TEST(IndicatorCommands, AChartHoldingTheMostIndicatorsRefusesMoreWithAMessage)
+{
+    tvltest::ScopedCtApp app;
+    std::vector<wxString> boxes;
+    setMessageBoxHook([&](const wxString& text, const wxString&, long) {
+        boxes.push_back(text);
+        return wxOK;
+    });
+    DialogDriver driver;
+    WndTopFrame* frame = openIbmChart(app, driver);
+    ASSERT_NE(frame, nullptr);
+    WndChartFrame* chartFrame = activeChartFrame(frame);
+    ASSERT_NE(chartFrame, nullptr);
+    ASSERT_TRUE(driver.idle());
+    CtChartist* chartist = chartFrame->getChartist();
+    CtChart* chart = chartFrame->getChart();
+    CtObjectSmartPtr<CtIndicator> rsi(app->indicatorRegistry().getIndicator(CtAtom("RSI"))->clone(1));
+    for (unsigned i = 0; i < kMaxChartIndicators; ++i)
+        ASSERT_EQ(chartist->addIndicator(rsi.get()), 0) << i;
+    EXPECT_EQ(chartist->numIndicators(), kMaxChartIndicators);
+    EXPECT_EQ(chartist->addIndicator(rsi.get()), eDataOutOfRange);
+    const unsigned zones = chart->numZones();
+    EXPECT_EQ(zones, kMaxChartIndicators + 2);
+
+    // The selector is not even shown: nothing is asked that could not be added.
+    bool asked = false;
+    driver.expect([&](wxDialog& dlg) {
+        asked = true;
+        press(dlg, wxID_CANCEL);
+        return true;
+    });
+    command(frame, ID_ADD_INDICATOR);
+    EXPECT_FALSE(asked);
+    driver.expect({});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "A chart shows at most 64 indicators, and this one has 64.\n"
+                        "Please remove indicators before adding more.");
+
+    // A template that would take the chart past the bound adds none of its indicators.
+    CtObjectSmartPtr<CtTemplate> tmpl(new CtTemplate);
+    ASSERT_EQ(tmpl->addIndicator(rsi.get(), 0), 0);
+    const wxString file = app.folder().file("one.tvlt");
+    ASSERT_EQ(tmpl->saveToFile(wxFileName(file)), 0);
+    ASSERT_EQ(chartist->numIndicators(), kMaxChartIndicators);
+    setFileDialogHook([&](const CtFileRequest&) { return file; });
+    command(frame, ID_ADD_TEMPLATE_INDICATORS);
+    setFileDialogHook({});
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(chart->numZones(), zones);
+    EXPECT_TRUE(driver.idle());
+
+    tvltest::quitProgram(*app);
+    app->shutDown();
+    setMessageBoxHook(nullptr);
+}
+
+TEST(IndicatorCommands, AddConfigureAndRemoveAnIndicatorOnAChart)
+{
+    tvltest::ScopedCtApp app;
+    std::vector<wxString> boxes;
+    setMessageBoxHook([&](const wxString& text, const wxString&, long style) {
+        boxes.push_back(text);
+        return (style & wxYES_NO) ? wxYES : wxOK;
+    });
+    DialogDriver driver, second;
+    WndTopFrame* frame = openIbmChart(app, driver);
+    ASSERT_NE(frame, nullptr);
     WndChartFrame* chartFrame = activeChartFrame(frame);
     ASSERT_NE(chartFrame, nullptr);
     CtChart* chart = chartFrame->getChart();

@@ -27,7 +27,7 @@ TEST(UpdateOutcome, TheWholeBodyMustBeThisBuildsNumber)
 {
     struct Case {
         bool fetched;
-        const char* body;
+        std::string body;
         CtUpdateOutcome outcome;
     } cases[] = {
         {true, "201301050", CtUpdateOutcome::eUpToDate},
@@ -40,11 +40,20 @@ TEST(UpdateOutcome, TheWholeBodyMustBeThisBuildsNumber)
         {true, "-201301050", CtUpdateOutcome::eNewBuild},
         {true, "99999999999999999999999", CtUpdateOutcome::eNewBuild},
         {true, "<html><body>Site maintenance</body></html>", CtUpdateOutcome::eNewBuild},
+        // The bytes count, not a text made of them: a NUL does not end the number, and a body
+        // that is not UTF-8 is still an answer.
+        {true, std::string("201301050\0", 10), CtUpdateOutcome::eNewBuild},
+        {true, std::string("\0" "201301050", 10), CtUpdateOutcome::eNewBuild},
+        {true, "201301050\xff", CtUpdateOutcome::eNewBuild},
+        {true, "\xff\xfe" "2\0" "0\0", CtUpdateOutcome::eNewBuild},
+        {true, " \t\r\n", CtUpdateOutcome::eNewBuild},
+        {true, "0201301050", CtUpdateOutcome::eUpToDate},
+        {true, "+201301050", CtUpdateOutcome::eNewBuild},
         {true, "", CtUpdateOutcome::eFetchFailed},
         {false, "201301050", CtUpdateOutcome::eFetchFailed},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(updateOutcome(c.fetched, c.body), c.outcome) << '"' << c.body << '"';
+        EXPECT_EQ(updateOutcome(c.fetched, c.body), c.outcome) << '"' << ::testing::PrintToString(c.body) << '"';
 }
 
 // The maker's site is the loopback server; boxes and the browser are answered here.
@@ -91,7 +100,7 @@ TEST_F(UpdateCheck, EachAnswerOfTheSiteGivesItsOutcomeFromTheMenuAndAtStartUp)
     struct Case {
         const char* what;
         int status;    // 0: nothing listens
-        const char* body;
+        std::string body;
         CtUpdateOutcome outcome;
         const char* interactiveBox; // the box from the menu ("" none)
         const char* silentBox;      // the box at start-up ("" none)
@@ -99,6 +108,8 @@ TEST_F(UpdateCheck, EachAnswerOfTheSiteGivesItsOutcomeFromTheMenuAndAtStartUp)
         {"this build", 200, "201301050", CtUpdateOutcome::eUpToDate, kLatest, ""},
         {"this build and a line break", 200, "201301050\n", CtUpdateOutcome::eNewBuild, kOffer, kOffer},
         {"a later build", 200, "201401010", CtUpdateOutcome::eNewBuild, kOffer, kOffer},
+        {"this build and a NUL", 200, std::string("201301050\0", 10), CtUpdateOutcome::eNewBuild, kOffer, kOffer},
+        {"bytes that are not UTF-8", 200, "\xc3\x28", CtUpdateOutcome::eNewBuild, kOffer, kOffer},
         {"an empty body", 200, "", CtUpdateOutcome::eFetchFailed, kFailed, ""},
         {"not found, whatever the page says", 404, "201301050", CtUpdateOutcome::eFetchFailed, kFailed, ""},
         {"a server error", 500, "oops", CtUpdateOutcome::eFetchFailed, kFailed, ""},
@@ -122,9 +133,9 @@ TEST_F(UpdateCheck, EachAnswerOfTheSiteGivesItsOutcomeFromTheMenuAndAtStartUp)
             EXPECT_EQ(boxes[0].text, expected) << c.what;
         }
     }
-    EXPECT_EQ(server.requests(), std::vector<std::string>(12, kLatestBuildPath)) << "one request a check";
-    // Answered Yes each time (the offer was made four times): the download page each time.
-    EXPECT_EQ(opened, std::vector<std::string>(4, site + kUpdatePagePath));
+    EXPECT_EQ(server.requests(), std::vector<std::string>(16, kLatestBuildPath)) << "one request a check";
+    // Answered Yes each time (the offer was made eight times): the download page each time.
+    EXPECT_EQ(opened, std::vector<std::string>(8, site + kUpdatePagePath));
 }
 
 TEST_F(UpdateCheck, BoxesAsTheUserSeesThem)
@@ -157,7 +168,7 @@ TEST_F(UpdateCheck, ASiteThatNeverAnswersIsGivenUpWithinTheLimit)
     CtUpdateCheckLimits limits;
     limits.connectSeconds = 1;
     limits.totalSeconds = 1;
-    wxString body;
+    std::string body;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(fetchLatestBuild(server.baseUrl() + kLatestBuildPath, limits, body));
     const auto waited = std::chrono::steady_clock::now() - start;

@@ -195,6 +195,68 @@ TEST_F(IndicatorXml, OptionalParametersKeepTheirTypeAndDefaults)
     EXPECT_EQ((Names{"BBANDS(20, 2.50, 2.00, 4)", "SMA(30)"}), labels(list));
 }
 
+TEST_F(IndicatorXml, AListLongerThanAChartCanShowIsRefusedBeforeAnyIndicatorIsBuilt)
+{
+    // Elements without an Index are skipped anyway and do not count.
+    const auto listOf = [](unsigned n) {
+        std::string xml = "<T><Note/><EMA/>";
+        for (unsigned i = 0; i < n; ++i) xml += "<RSI Index=\"" + std::to_string(i) + "\"/>";
+        return xml + "</T>";
+    };
+    // Counts the instances made of it.
+    struct Cloned : TaLibIndicator {
+        explicit Cloned(int* made) : TaLibIndicator(::function("RSI")), made(made) {}
+        CtIndicator* clone(int) const override
+        {
+            ++*made;
+            return new Cloned(made);
+        }
+        int* made;
+    };
+    int made = 0;
+    CtIndicatorRegistry counting;
+    counting.addIndicator(new Cloned(&made));
+    {
+        Doc full(listOf(kMaxChartIndicators));
+        CtIndicatorVector list;
+        EXPECT_EQ(eNoError, readIndicatorsXml(full.root(), list, &counting));
+        EXPECT_EQ(kMaxChartIndicators, list.size());
+    }
+    made = 0;
+    Doc over(listOf(kMaxChartIndicators + 1));
+    CtIndicatorVector list;
+    EXPECT_EQ(eInconsistentData, readIndicatorsXml(over.root(), list, &counting));
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(0, made) << "nothing was built";
+}
+
+TEST_F(IndicatorXml, DeviationsAndFactorsThatAreNoUsableNumberDrawNothing)
+{
+    struct Case {
+        const char* indicator;
+        const char* param;
+        const char* value;
+        bool drawsNothing;
+    } cases[] = {
+        {"BBANDS", "Deviations up", "2.5", false},  {"BBANDS", "Deviations up", "nan", true},
+        {"BBANDS", "Deviations down", "NaN", true}, {"BBANDS", "Deviations up", "inf", true},
+        {"BBANDS", "Deviations down", "1e300", true}, {"SAR", "Acceleration Factor", "0.02", false},
+        {"SAR", "Acceleration Factor", "nan", true}, {"SAR", "AF Maximum", "nan", true},
+        {"SAR", "AF Maximum", "inf", true},
+    };
+    for (const Case& c : cases) {
+        const std::string xml = std::string("<T><") + c.indicator + " Index=\"0\"><OptionalParameters><OptParam Name=\"" +
+                                c.param + "\" Type=\"Real\" Value=\"" + c.value + "\"/></OptionalParameters></" +
+                                c.indicator + "></T>";
+        Doc doc(xml.c_str());
+        CtIndicatorVector list;
+        ASSERT_EQ(eNoError, readIndicatorsXml(doc.root(), list)) << xml;
+        ASSERT_EQ(1u, list.size()) << xml;
+        const wxString why = whyIndicatorDrawsNothing(*list[0]);
+        EXPECT_EQ(c.drawsNothing, !why.empty()) << c.indicator << " " << c.param << "=" << c.value << ": " << why;
+    }
+}
+
 TEST(IndicatorXmlElements, OptParamCodes)
 {
     struct Case {
@@ -369,6 +431,10 @@ TEST_F(TemplateFile, LoadErrorsLeaveTheListAsItWas)
     write(file("deep.tvlt"), "<TavelorTemplate Version=\"1\">" + deep + "</TavelorTemplate>");
     write(file("huge.tvlt"), "<TavelorTemplate Version=\"1\"><SMA Index=\"0\" Note=\"" + std::string(8 << 20, 'x') +
                                  "\"/></TavelorTemplate>");
+    // More indicators than a chart can show: refused as a whole, none built.
+    std::string many;
+    for (unsigned i = 0; i <= kMaxChartIndicators; ++i) many += "<SMA Index=\"" + std::to_string(i) + "\"/>";
+    write(file("many.tvlt"), "<TavelorTemplate Version=\"1\">" + many + "</TavelorTemplate>");
     struct Case {
         const char* name;
         int rc;
@@ -378,7 +444,8 @@ TEST_F(TemplateFile, LoadErrorsLeaveTheListAsItWas)
                           Case{"empty.tvlt", eErrorInOpeningTemplateFile},
                           Case{"dup.tvlt", eSyntaxErrorInTemplateFile},
                           Case{"deep.tvlt", eErrorInOpeningTemplateFile},
-                          Case{"huge.tvlt", eErrorInOpeningTemplateFile}}) {
+                          Case{"huge.tvlt", eErrorInOpeningTemplateFile},
+                          Case{"many.tvlt", eSyntaxErrorInTemplateFile}}) {
         CtTemplate t;
         t.addIndicator(make("EMA"), 0);
         EXPECT_EQ(c.rc, t.loadFromFile(file(c.name))) << c.name;

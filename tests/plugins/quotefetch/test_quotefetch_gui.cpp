@@ -18,9 +18,12 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
+#include <wx/mstream.h>
+#include <wx/zstream.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -192,6 +195,191 @@ TEST_F(DownloadDialogTest, RunStoresTheGoodAnswerOnlyAndTheNextRunAsksForNewerBa
         }
     EXPECT_TRUE(asked);
     EXPECT_EQ(bars("UK.LSE.STOCK", "VOD"), 2u);
+    dlg.Hide();
+}
+
+// A daily row of the service's table: date, open, high, low, close, volume, adjusted close.
+std::string csvRow(const CtCalendarDate& d, double open, double high, double low, double close, double volume)
+{
+    return wxString::Format("%04d-%02d-%02d,%g,%g,%g,%g,%g,%g\n", d.year, d.month, d.day, open, high, low, close,
+                            volume, close)
+        .ToStdString();
+}
+
+const char* const kHeader = "Date,Open,High,Low,Close,Volume,Adj Close\n";
+
+// The header and n sound rows, newest first, for the days from 2 January 2012 on.
+std::string csvOf(int n)
+{
+    std::string text = kHeader;
+    const int64 first = CtUtils::daysFromCivil(2012, 1, 2);
+    for (int i = n - 1; i >= 0; --i)
+        text += csvRow(CtUtils::civilFromDays(first + i), 100 + i, 103 + i, 99 + i, 101 + i, 1000 + i);
+    return text;
+}
+
+std::string gzipOf(const std::string& text)
+{
+    wxMemoryOutputStream out;
+    {
+        wxZlibOutputStream zip(out, -1, wxZLIB_GZIP);
+        zip.Write(text.data(), text.size());
+        zip.Close();
+    }
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+std::string utf16Of(const std::string& ascii, bool bigEndian, bool mark)
+{
+    std::string bytes = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (char c : ascii) {
+        bytes += bigEndian ? '\0' : c;
+        bytes += bigEndian ? c : '\0';
+    }
+    return bytes;
+}
+
+// The bars of a security as "date close volume", oldest first.
+std::vector<std::string> storedBars(CtDatabase* db, const char* category, const std::string& ticker)
+{
+    std::vector<std::string> bars;
+    CtObjectSmartPtr<CtCategory> c(db->getCategory(category));
+    CtObjectSmartPtr<CtSecurity> s(c ? c->getSecurity(ticker) : nullptr);
+    CtObjectSmartPtr<CtPriceHistory> h(s ? s->getPriceHistory(Ct::eDaily, 0, 0) : nullptr);
+    for (unsigned i = 0; h && i < h->numBars(); ++i) {
+        const CtCalendarDate d = CtUtils::civilFromDays(CtUtils::barDayNumber(h->timestamp()[i]));
+        bars.push_back(wxString::Format("%04d-%02d-%02d %g %g", d.year, d.month, d.day, h->close()[i],
+                                        h->volume()[i])
+                           .ToStdString());
+    }
+    return bars;
+}
+
+TEST_F(DownloadDialogTest, AnswersThatAreNoSoundPriceTableStoreNothingWrongAndLoseNothing)
+{
+    const char* const ok = "Successfully downloaded price history.";
+    const char* const noData = "ERROR: The answer holds no price data.";
+    const char* const failed = "ERROR: Failed to download price history.";
+    const std::string two = csvOf(2); // 2012-01-03 and 2012-01-02
+    const std::vector<std::string> twoBars = {"2012-01-02 101 1000", "2012-01-03 102 1001"};
+    const CtCalendarDate today = CtYahooRequest::localToday();
+    const int64 todayNumber = CtUtils::daysFromCivil(today.year, today.month, today.day);
+    std::string garbled = kHeader;
+    {
+        // Rows 6 to 11 of 40 do not read: the parser gives up before the last 29.
+        const std::string rows = csvOf(40).substr(std::strlen(kHeader));
+        std::size_t at = 0;
+        for (int row = 1; row <= 40; ++row) {
+            const std::size_t end = rows.find('\n', at) + 1;
+            garbled += row >= 6 && row <= 11 ? "garbage,row\n" : rows.substr(at, end - at);
+            at = end;
+        }
+    }
+    const std::string forty = gzipOf(csvOf(40));
+    struct Case {
+        const char* symbol;
+        tvltest::HttpAnswer answer;
+        std::string row;                   ///< what the details row says
+        std::vector<std::string> added;    ///< bars the database holds afterwards beside the earlier two
+    } cases[] = {
+        {"HTML", {200, "<html><body>Internal error</body></html>", "text/html", {}}, noData, {}},
+        {"JSON", {200, R"({"chart":{"error":{"code":"Not Found","description":"No data"}}})", "application/json", {}},
+         noData, {}},
+        {"NOTFOUND", {200, "Not Found", "text/plain", {}}, noData, {}},
+        {"NULS", {200, std::string(1000, '\0'), "text/csv", {}}, noData, {}},
+        {"NULTAIL", {200, two + std::string(3, '\0') + csvRow({2012, 1, 4}, 1, 2, 1, 1, 1), "text/csv", {}}, noData, {}},
+        {"OTHERCOLS", {200, "Date,Close,Open,High,Low,Volume\n2012-01-02,101,100,103,99,1000\n", "text/csv", {}},
+         noData, {}},
+        {"UTFLE", {200, utf16Of(two, false, true), "text/csv", {}}, ok, twoBars},
+        {"UTFBE", {200, utf16Of(two, true, false), "text/csv", {}}, ok, twoBars},
+        {"UTFODD", {200, utf16Of(two, false, true) + "x", "text/csv", {}}, noData, {}},
+        {"GARBLED", {200, garbled, "text/csv", {}},
+         "ERROR: Too many bad lines in the answer; nothing was stored. Bad lines: 7, 8, 9, 10, 11, 12.", {}},
+        {"CUT", {200, two + "2012-03-08,182.50,184.50,180.50,18", "text/csv", {}}, std::string(ok) + " Bad lines: 4.",
+         twoBars},
+        {"CUTWHOLE", {200, two + "2012-03-08,182.50,184.50,180.50,183,1800", "text/csv", {}}, ok,
+         {"2012-01-02 101 1000", "2012-01-03 102 1001", "2012-03-08 183 1800"}},
+        {"GZIP", {200, gzipOf(two), "text/csv", {{"Content-Encoding", "gzip"}}}, ok, twoBars},
+        {"GZIPCUT", {200, forty.substr(0, forty.size() / 2), "text/csv", {{"Content-Encoding", "gzip"}}}, failed, {}},
+        {"GZIPFAKE", {200, two, "text/csv", {{"Content-Encoding", "gzip"}}}, failed, {}},
+        {"ENCODED", {200, two, "text/csv", {{"Content-Encoding", "br"}}}, failed, {}},
+        {"OPENHIGH", {200, two + "2012-03-13,500,182,178,1,100,1\n", "text/csv", {}}, std::string(ok) + " Bad lines: 4.",
+         twoBars},
+        {"CLOSELOW", {200, two + csvRow({2012, 3, 13}, 180, 182, 178, 177, 100), "text/csv", {}},
+         std::string(ok) + " Bad lines: 4.", twoBars},
+        {"NEGVOL", {200, two + csvRow({2012, 3, 12}, 180, 182, 178, 181, -100), "text/csv", {}},
+         std::string(ok) + " Bad lines: 4.", twoBars},
+        {"FUTURE",
+         {200, std::string(kHeader) + csvRow({2031, 6, 2}, 180, 182, 178, 181, 100) + two.substr(std::strlen(kHeader)),
+          "text/csv", {}},
+         std::string(ok) + " Bad lines: 2.", twoBars},
+        {"TOMORROW",
+         {200,
+          std::string(kHeader) + csvRow(CtUtils::civilFromDays(todayNumber + 2), 1, 1, 1, 1, 1) +
+              csvRow(CtUtils::civilFromDays(todayNumber + 1), 5, 5, 5, 5, 5),
+          "text/csv", {}},
+         std::string(ok) + " Bad lines: 2.",
+         {wxString::Format("%04d-%02d-%02d 5 5", CtUtils::civilFromDays(todayNumber + 1).year,
+                           CtUtils::civilFromDays(todayNumber + 1).month, CtUtils::civilFromDays(todayNumber + 1).day)
+              .ToStdString()}},
+        {"ONLYBAD", {200, std::string(kHeader) + csvRow({2031, 6, 2}, 1, 1, 1, 1, 1), "text/csv", {}},
+         std::string(noData) + " Bad lines: 2.", {}},
+        {"HEADER", {200, kHeader, "text/csv", {}}, "No new data downloaded, may be data is up-to-date.", {}},
+    };
+    std::map<std::string, tvltest::HttpAnswer> answers;
+    std::string list;
+    for (const Case& c : cases) {
+        answers[c.symbol] = c.answer;
+        list += std::string(c.symbol) + "\t" + c.symbol + " Inc\n";
+    }
+    server.setFallback([answers](const std::string& target) {
+        const auto it = answers.find(queryValue(target, "s"));
+        return it == answers.end() ? HttpAnswer{404, "", "text/plain", {}} : it->second;
+    });
+
+    // Every security holds two bars from before; none of them may be lost.
+    ASSERT_EQ(db->addCategory("US.NYSE.STOCK"), 0);
+    CtObjectSmartPtr<CtCategory> nyse(db->getCategory("US.NYSE.STOCK"));
+    const std::vector<std::string> earlier = {"2011-12-01 50 10", "2011-12-02 51 11"};
+    for (const Case& c : cases) {
+        ASSERT_EQ(nyse->addSecurity(c.symbol, "earlier"), 0);
+        CtObjectSmartPtr<CtSecurity> s(nyse->getSecurity(c.symbol));
+        CtObjectSmartPtr<CtPriceHistory> h(new CtPriceHistory(Ct::eSpot, Ct::eDaily));
+        for (int d : {1, 2}) {
+            CtQuote q{};
+            q.securityType = Ct::eSpot;
+            q.timestamp = CtUtils::dailyTimestamp(2011, 12, d);
+            q.open = q.high = q.low = q.close = 49 + d;
+            q.volume = 9 + d;
+            h->insertOrReplaceQuote(q);
+        }
+        ASSERT_EQ(s->storePriceHistory(h.get()), 0);
+        ASSERT_EQ(storedBars(db, "US.NYSE.STOCK", c.symbol), earlier);
+    }
+
+    writeList("US.NYSE.STOCK", list);
+    DlgYahooDataDownload dlg;
+    dlg.Show();
+    for (const Case& c : cases)
+        tick(dlg, 0, {c.symbol});
+    const RunResult r = start(dlg);
+    ASSERT_TRUE(r.modalAtEnd);
+    EXPECT_EQ(r.remaining, 0u);
+    std::map<std::string, std::string> rows;
+    for (const auto& [symbol, text] : r.rows)
+        rows[symbol.ToStdString()] = text.ToStdString();
+    unsigned successes = 0;
+    for (const Case& c : cases) {
+        successes += c.row.rfind("ERROR", 0) != 0;
+        EXPECT_EQ(rows[c.symbol], c.row) << c.symbol;
+        std::vector<std::string> expected = earlier;
+        expected.insert(expected.end(), c.added.begin(), c.added.end());
+        EXPECT_EQ(storedBars(db, "US.NYSE.STOCK", c.symbol), expected) << c.symbol;
+    }
+    EXPECT_EQ(r.successful, successes);
+    EXPECT_EQ(r.errors, std::size(cases) - successes);
     dlg.Hide();
 }
 
