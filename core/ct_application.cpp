@@ -232,9 +232,11 @@ CtApplication* CtApplication::getApp()
     return gApp;
 }
 
-void CtApplication::setHooks(CtAppHooks* given)
+CtAppHooks* CtApplication::setHooks(CtAppHooks* given)
 {
+    CtAppHooks* old = gHooks;
     gHooks = given;
+    return old;
 }
 
 wxConfigEx& CtApplication::getConfig()
