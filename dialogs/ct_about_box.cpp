@@ -1,5 +1,7 @@
 #include "ct_about_box.h"
 
+#include "ct_window_placement.h"
+
 #include "wxe_standard_paths.h"
 
 #include <wx/artprov.h>
@@ -11,7 +13,10 @@
 
 #include <vector>
 
-AboutBox::AboutBox(wxWindow* parent) : FBAboutBoxBase(parent, wxID_ANY, _("About Corvanta Tavelor")) {}
+AboutBox::AboutBox(wxWindow* parent) : FBAboutBoxBase(parent, wxID_ANY, _("About Corvanta Tavelor"))
+{
+    ctCentreOnParent(*this);
+}
 
 void AboutBox::onInitDialog(wxInitDialogEvent& event)
 {

@@ -1,5 +1,7 @@
 #include "ct_symbol_selector_dlg.h"
 
+#include "ct_window_placement.h"
+
 #include "ct_application.h"
 #include "ct_help.h"
 #include "ct_message_box.h"
@@ -59,6 +61,7 @@ CtSymbolSelectorDlg::CtSymbolSelectorDlg(wxWindow* parent)
                               "menu.</body></html>");
 
     CtDataChangeReactorMgr::instance()->addDatabaseChangeReactor(this);
+    ctCentreOnParent(*this);
 }
 
 CtSymbolSelectorDlg::~CtSymbolSelectorDlg()

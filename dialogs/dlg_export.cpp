@@ -1,5 +1,7 @@
 #include "dlg_export.h"
 
+#include "ct_window_placement.h"
+
 #include "ct_application.h"
 #include "ct_calculator.h"
 #include "ct_chart.h"
@@ -71,6 +73,7 @@ DlgExport::DlgExport(CtChartist* source, wxWindow* parent)
 
     saveButton->Bind(wxEVT_BUTTON, &DlgExport::onSave, this);
     helpButton->Bind(wxEVT_BUTTON, &DlgExport::onHelp, this);
+    ctCentreOnParent(*this);
 }
 
 DlgExport::~DlgExport()

@@ -1,10 +1,10 @@
 #include "ct_indic_config_dlg.h"
 
 #include "ct_application.h"
-#include "ct_dialog_placement.h"
 #include "ct_help.h"
 #include "ct_indic_graphics.h"
 #include "ct_message_box.h"
+#include "ct_window_placement.h"
 
 #include <wx/artprov.h>
 #include <wx/choice.h>

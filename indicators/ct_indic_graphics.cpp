@@ -1,9 +1,9 @@
 #include "ct_indic_graphics.h"
 
 #include "ct_application.h"
-#include "ct_dialog_placement.h"
 #include "ct_indic_series_selector.h"
 #include "ct_message_box.h"
+#include "ct_window_placement.h"
 
 #include <wx/artprov.h>
 #include <wx/clrpicker.h>

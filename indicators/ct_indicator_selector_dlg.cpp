@@ -1,10 +1,10 @@
 #include "ct_indicator_selector_dlg.h"
 
 #include "ct_application.h"
-#include "ct_dialog_placement.h"
 #include "ct_help.h"
 #include "ct_indicator_registry.h"
 #include "ct_message_box.h"
+#include "ct_window_placement.h"
 
 #include <wx/frame.h>
 #include <wx/intl.h>

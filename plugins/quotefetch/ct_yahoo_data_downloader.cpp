@@ -5,6 +5,7 @@
 #include "ct_message_box.h"
 #include "dlg_yahoo_data_download.h"
 
+#include <wx/frame.h>
 #include <wx/intl.h>
 
 #include <cstring>
@@ -45,6 +46,7 @@ void CtYahooDataDownloader::execute()
         ctMessageBox(_("Current database was not populated from Yahoo!."), _("Error"), wxOK | wxICON_ERROR | wxCENTRE);
         return;
     }
-    DlgYahooDataDownload dlg;
+    // Over the main window, centred on it, as every other dialog of the program.
+    DlgYahooDataDownload dlg(app->topFrame());
     dlg.ShowModal();
 }

@@ -1,5 +1,7 @@
 #include "dlg_category.h"
 
+#include "ct_window_placement.h"
+
 #include "ct_asset_class.h"
 #include "ct_country_info.h"
 #include "ct_message_box.h"
@@ -19,6 +21,7 @@ DlgCategory::DlgCategory(wxWindow* parent) : FBDlgCategoryBase(parent, wxID_ANY,
     const wxSize best = GetBestSize();
     const wxSize now = GetSize();
     SetSize(wxSize(std::min(now.GetWidth(), best.GetWidth()), std::max(now.GetHeight(), best.GetHeight())));
+    ctCentreOnParent(*this);
 }
 
 void DlgCategory::OnHelp(wxCommandEvent&)

@@ -1,5 +1,7 @@
 #include "dlg_security.h"
 
+#include "ct_window_placement.h"
+
 #include "ct_help.h"
 #include "ct_message_box.h"
 #include "ct_symbol_list.h"
@@ -23,6 +25,7 @@ wxString cleaned(const wxString& text)
 
 DlgSecurity::DlgSecurity(wxWindow* parent) : FBDlgSecurityBase(parent, wxID_ANY, _("Add Security"))
 {
+    ctCentreOnParent(*this);
 }
 
 wxString DlgSecurity::getSymbol() const

@@ -1,5 +1,7 @@
 #include "dlg_yahoo_data_download.h"
 
+#include "ct_window_placement.h"
+
 #include "ct_application.h"
 #include "ct_help.h"
 #include "ct_message_box.h"
@@ -27,6 +29,7 @@ wxEND_EVENT_TABLE()
 DlgYahooDataDownload::DlgYahooDataDownload(wxWindow* parent)
     : FBDlgYahooDataDownloadBase(parent, wxID_ANY, _("Yahoo! Data download"))
 {
+    ctCentreOnParent(*this);
 }
 
 DlgYahooDataDownload::~DlgYahooDataDownload()

@@ -1,5 +1,7 @@
 #include "wx_dlg_progress.h"
 
+#include "ct_window_placement.h"
+
 #include "ct_message_box.h"
 
 #include <wx/intl.h>
@@ -26,6 +28,7 @@ wxDlgProgress::wxDlgProgress(wxWindow* parent, int mask, bool details)
         }
     if (!allowDetails)
         m_buttonDetails->Hide();
+    ctCentreOnParent(*this);
 }
 
 bool wxDlgProgress::Show(bool show)

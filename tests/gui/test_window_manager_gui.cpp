@@ -10,6 +10,7 @@
 #include "ct_message_box.h"
 #include "program_driver.h"
 #include "screenshot.h"
+#include "started_program.h"
 #include "window_manager.h"
 #include "wnd_chart_frame.h"
 #include "wnd_top_frame.h"
@@ -128,6 +129,11 @@ TEST(UnderWindowManager, DialogsOpenCentredOnTheirWindowWithTheirButtonsWhole)
     ASSERT_EQ(db->addCategory("US.NYSE.STOCK"), 0);
     CtObjectSmartPtr<CtCategory> category(db->getCategory("US.NYSE.STOCK"));
     ASSERT_EQ(category->addSecurity("IBM", "International Business Machines"), 0);
+    {
+        CtObjectSmartPtr<CtSecurity> ibm(category->getSecurity("IBM"));
+        CtObjectSmartPtr<CtPriceHistory> bars(dailyBars(300, 120));
+        ASSERT_EQ(ibm->storePriceHistory(bars.get()), 0);
+    }
     driver.expect([&](wxDialog& dlg) {
         auto* list = findChild<wxListCtrl>(&dlg);
         if (!list || list->GetItemCount() == 0)
@@ -140,8 +146,21 @@ TEST(UnderWindowManager, DialogsOpenCentredOnTheirWindowWithTheirButtonsWhole)
     waitForDriver();
     WndChartFrame* chart = activeChartFrame(frame);
     ASSERT_NE(chart, nullptr);
+    // With a chart open: a kept window hidden again (the symbol selector) must not send the
+    // next new dialog to the screen's corner.
     answer("signal_markers", wxID_CANCEL);
     command(chart, ID_SIGNAL_MARKERS);
+    waitForDriver();
+    answer("symbol_selector_over_chart", wxID_CANCEL);
+    command(frame, wxID_NEW);
+    waitForDriver();
+    answer("export_chart", wxID_CANCEL);
+    command(chart, ID_EXPORT_CHART);
+    waitForDriver();
+    const int downloadId = frame->GetMenuBar()->FindMenuItem("&Data", "From Yahoo!");
+    ASSERT_NE(downloadId, wxNOT_FOUND);
+    answer("download", wxID_CANCEL);
+    command(frame, downloadId);
     waitForDriver();
 
     // The indicator dialogs: the selector over the main window, the configuration over it and
@@ -186,7 +205,7 @@ TEST(UnderWindowManager, DialogsOpenCentredOnTheirWindowWithTheirButtonsWhole)
     settle();
     setMessageBoxHook({});
 
-    ASSERT_EQ(seen.size(), 10u);
+    ASSERT_EQ(seen.size(), 13u);
     for (const Seen& s : seen)
         expectCentredAndWhole(s);
 }

@@ -1,0 +1,30 @@
+#include "ct_window_placement.h"
+
+#include <wx/toplevel.h>
+
+namespace {
+
+#ifdef __WXGTK__
+// The toolkit keeps its "wait for the frame size" flag for derived classes only.
+struct FrameWait : wxTopLevelWindow {
+    static constexpr bool wxTopLevelWindowGTK::*flag = &FrameWait::m_deferShow;
+};
+#endif
+
+} // namespace
+
+void ctCentreOnParent(wxTopLevelWindow& window)
+{
+    window.CentreOnParent(wxBOTH);
+    ctShowWithoutWaitingForFrame(window);
+}
+
+void ctShowWithoutWaitingForFrame(wxTopLevelWindow& window)
+{
+#ifdef __WXGTK__
+    if (!window.IsShown())
+        window.*FrameWait::flag = false;
+#else
+    (void)window;
+#endif
+}
