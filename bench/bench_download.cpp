@@ -22,6 +22,7 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/listbook.h>
+#include <wx/listctrl.h>
 #include <wx/timer.h>
 
 #include <algorithm>
@@ -224,6 +225,126 @@ double pluginRun(CtApplication* app, const fs::path& file, std::uint64_t& bars)
     return seconds(driver.begin, driver.end);
 }
 
+// Loading a long symbol list: the download dialog opened through the menu with one list of
+// kListRows rows, in ascending and in descending order, against the same dialog without it; the
+// difference is the list's load. Beside it, a plain sort of the same symbols in the same run.
+constexpr int kListRows = 64000;
+constexpr double kListGoalSeconds = 0.5;
+const char* const kBigCategory = "US.BIGLIST.STOCK";
+
+// Opens the download dialog, takes the time until it is shown modally (every list is loaded
+// by then) and the row count of the page named page, and closes it again.
+class OpenDriver : public wxTimer {
+public:
+    explicit OpenDriver(const char* page) : page(page) { Start(2); }
+    void Notify() override
+    {
+        for (wxWindow* w : wxTopLevelWindows) {
+            auto* dlg = dynamic_cast<wxDialog*>(w);
+            if (done || !dlg || !dlg->IsModal() || !dlg->IsShown() || dlg->GetTitle() != "Yahoo! Data download")
+                continue;
+            done = true;
+            end = Clock::now();
+            if (wxListbook* book = RunDriver::findBook(dlg))
+                for (std::size_t i = 0; i < book->GetPageCount(); ++i)
+                    if (book->GetPageText(i) == page)
+                        countRows(book->GetPage(i));
+            dlg->EndModal(wxID_CANCEL);
+            return;
+        }
+    }
+    void countRows(wxWindow* w)
+    {
+        if (auto* list = dynamic_cast<wxListCtrl*>(w)) {
+            rows = list->GetItemCount();
+            first = rows > 0 ? list->GetItemText(0) : wxString();
+            return;
+        }
+        for (wxWindow* c : w->GetChildren())
+            countRows(c);
+    }
+    const char* page;
+    bool done = false;
+    long rows = -1;
+    wxString first;
+    Clock::time_point end;
+};
+
+// Seconds from the menu command to the dialog shown; -1 when it did not show.
+double openDownloadDialog(CtApplication* app, const char* page, long& rows, wxString& first)
+{
+    auto* frame = dynamic_cast<WndTopFrame*>(app->topFrame());
+    const std::vector<int> ids = frame ? frame->downloaderIds() : std::vector<int>();
+    if (ids.size() != 1)
+        return -1;
+    OpenDriver driver(page);
+    wxCommandEvent command(wxEVT_MENU, ids[0]);
+    command.SetEventObject(frame);
+    const auto start = Clock::now();
+    frame->GetEventHandler()->ProcessEvent(command);
+    driver.Stop();
+    rows = driver.rows;
+    first = driver.first;
+    return driver.done ? seconds(start, driver.end) : -1;
+}
+
+// Runs the list-load measurement; false when a load failed or missed its goal.
+bool listLoadBenchmark(CtApplication* app)
+{
+    wxFileName list = wxFileName::DirName(wxeStandardPaths().GetUserDataDir());
+    for (const char* part : {"quotefetch_store", "cache", "yahoo_index"})
+        list.AppendDir(part);
+    list.SetName(kBigCategory);
+    list.SetExt("txt");
+    std::vector<wxString> symbols(kListRows);
+    for (int i = 0; i < kListRows; ++i)
+        symbols[i] = wxString::Format("S%05d.X", i);
+
+    bool ok = true;
+    std::vector<double> base, ascending, descending, sorts;
+    for (int round = 0; round < kRounds && ok; ++round) {
+        long rows = 0;
+        wxString first;
+        wxRemoveFile(list.GetFullPath());
+        base.push_back(openDownloadDialog(app, kBigCategory, rows, first));
+        for (bool up : {true, false}) {
+            {
+                std::ofstream out(list.GetFullPath().utf8_string(), std::ios::trunc);
+                for (int i = 0; i < kListRows; ++i) {
+                    const wxString& symbol = symbols[up ? i : kListRows - 1 - i];
+                    out << symbol.utf8_string() << "\tSecurity " << symbol.utf8_string() << "\n";
+                }
+            }
+            const double t = openDownloadDialog(app, kBigCategory, rows, first);
+            if (t < 0 || base.back() < 0 || rows != kListRows || first != symbols[0]) {
+                std::fprintf(stderr, "list load round %d (%s) failed: %.3f s, %ld rows, first %s\n", round,
+                             up ? "ascending" : "descending", t, rows, first.utf8_string().c_str());
+                ok = false;
+                break;
+            }
+            (up ? ascending : descending).push_back(std::max(0.0, t - base.back()));
+        }
+        // The plain sort: the same symbols in the descending file's order, compared as the list does.
+        std::vector<wxString> copy(symbols.rbegin(), symbols.rend());
+        const auto start = Clock::now();
+        std::sort(copy.begin(), copy.end(), [](const wxString& a, const wxString& b) { return a.Cmp(b) < 0; });
+        sorts.push_back(seconds(start, Clock::now()));
+        ok = ok && copy.front() == symbols.front();
+    }
+    wxRemoveFile(list.GetFullPath());
+    if (!ok)
+        return false;
+    const double up = median(ascending), down = median(descending), sort = median(sorts);
+    const double worst = std::max(up, down);
+    const bool held = worst <= kListGoalSeconds;
+    std::printf("list load, %d rows: ascending %.3f s, descending %.3f s (goal <= %.1f s: %s)\n", kListRows, up, down,
+                kListGoalSeconds, held ? "goal held" : "goal missed");
+    std::printf("plain sort of the same rows: %.4f s, ratio slower load / sort: %.1f\n", sort,
+                sort > 0 ? worst / sort : 0.0);
+    std::fflush(stdout);
+    return held;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -326,7 +447,8 @@ int main(int argc, char** argv)
     // The median of the rounds' own ratios: each compares two runs made next to each other.
     std::printf("ratio plug-in / direct: %.2f (goal <= 1.5)\n", ratio);
     std::fflush(stdout);
+    const bool listHeld = listLoadBenchmark(app);
     fs::remove_all(home);
     // The program's windows and threads are not torn down: the numbers are what was asked for.
-    std::_Exit(ratio <= 1.5 ? 0 : 3);
+    std::_Exit(ratio <= 1.5 && listHeld ? 0 : 3);
 }

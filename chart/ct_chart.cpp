@@ -315,9 +315,14 @@ int CtChart::setup(const CtMetrics& metrics)
 
     plotWidth = int(numVisible) * candleWidth + (int(numVisible) - 1) * barGap + 2 * kOuterMargin;
     // The slack goes to the left, so the newest bars keep to the right edge.
-    const int zoneX = originPoint.x + left + (available - plotWidth);
+    const int barsX = originPoint.x + left + (available - plotWidth);
+    // A history that fits whole leaves most of the width to its left; the zones still span
+    // it, or a yearly chart would be a sliver too narrow for its titles and legends.
+    const bool wholeHistory = numVisible == n;
+    const int zoneX = wholeHistory ? originPoint.x + left : barsX;
+    const int zoneWidth = wholeHistory ? available : plotWidth;
 
-    const int xFirst = zoneX + kOuterMargin + (candleWidth + 1) / 2;
+    const int xFirst = barsX + kOuterMargin + (candleWidth + 1) / 2;
     const int xLast = xFirst + (int(numVisible) - 1) * step;
     // One bar alone spans nothing to build the bar scale from, and the axis would keep the
     // scale of the last layout: the span to the next bar's place gives the bar its own.
@@ -331,7 +336,7 @@ int CtChart::setup(const CtMetrics& metrics)
         if (!isShown(zone.get()))
             continue;
         zone->setVisibleRange(CtRange<unsigned>(first, last));
-        zone->setWidth(plotWidth);
+        zone->setWidth(zoneWidth);
         zone->setDirty();
         zone->setOrigin(wxPoint(zoneX, y));
         zone->setup(metrics, calculator.get());
@@ -480,7 +485,7 @@ int CtChart::display(wxDC& dc, bool showLegends)
             dc.SetPen(config.borderPen);
             dc.DrawLine(o.x, bottom, o.x + zone->getWidth(), bottom);
             dc.SetPen(oldPen);
-            dateAxis->display(dc, wxPoint(o.x, bottom), Ct::eRightOrBottom);
+            dateAxis->display(dc, wxPoint(o.x, bottom), Ct::eRightOrBottom, o.x + zone->getWidth());
         }
         if (!firstZone)
             firstZone = zone.get();
@@ -492,7 +497,7 @@ int CtChart::display(wxDC& dc, bool showLegends)
     const wxPoint lo = lastZone->getOrigin();
     const int bottom = lo.y + lastZone->getHeight();
     if ((config.axisLocation & Ct::eDateAxisBelowLastZone) && !(config.axisLocation & Ct::eDateAxisBelowEveryZone))
-        dateAxis->display(dc, wxPoint(lo.x, bottom), Ct::eRightOrBottom);
+        dateAxis->display(dc, wxPoint(lo.x, bottom), Ct::eRightOrBottom, lo.x + lastZone->getWidth());
 
     const wxPoint tl = firstZone->getOrigin();
     const int right = lo.x + lastZone->getWidth();

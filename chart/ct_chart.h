@@ -80,7 +80,8 @@ public:
     /// Bar width and the gap between bars at the last layout, in pixels.
     int getCandleWidth() const { return candleWidth; }
     int getBarGap() const { return barGap; }
-    /// Width of the bar area, which is every zone's width.
+    /// Width of the bar area, which is every zone's width unless the whole history fits with
+    /// room to spare: then the zones span the chart and the bars keep to their right edge.
     int getPlotWidth() const { return plotWidth; }
     /// Room reserved for one value axis.
     int getAxisLabelWidth() const { return axisLabelWidth; }

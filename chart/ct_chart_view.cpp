@@ -219,6 +219,7 @@ bool CtChartView::createIn(wxWindow* parent)
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CtChartView::onCaptureLost, this);
     Bind(wxEVT_MOUSEWHEEL, &CtChartView::onWheel, this);
     Bind(wxEVT_KEY_DOWN, &CtChartView::onKeyDown, this);
+    Bind(wxEVT_LEAVE_WINDOW, &CtChartView::onLeave, this);
     Bind(wxEVT_CONTEXT_MENU, &CtChartView::onContextMenu, this);
     const wxEventTypeTag<wxScrollWinEvent> winTypes[] = {
         wxEVT_SCROLLWIN_TOP,      wxEVT_SCROLLWIN_BOTTOM,   wxEVT_SCROLLWIN_LINEUP,     wxEVT_SCROLLWIN_LINEDOWN,
@@ -512,15 +513,46 @@ void CtChartView::onWheel(wxMouseEvent& event)
     }
 }
 
-void CtChartView::setTooltipShown(const wxString& text)
+void CtChartView::setTooltipShown(const wxString& text, const wxPoint& pointer)
 {
-    // Compared with what the window holds: the frame's tooltip switch takes it away directly.
-    if (text == GetToolTipText())
+    if (text.empty() || pointer == wxDefaultPosition) {
+        hideTooltip();
         return;
-    if (text.empty())
-        UnsetToolTip();
-    else
-        SetToolTip(text);
+    }
+    if (!tipWindow)
+        tipWindow = new CtChartTooltipWindow(this);
+    tipWindow->showAt(text, ClientToScreen(pointer));
+}
+
+void CtChartView::hideTooltip()
+{
+    if (tipWindow && tipWindow->IsShown())
+        tipWindow->Hide();
+}
+
+wxString CtChartView::shownTooltip() const
+{
+    return tipWindow && tipWindow->IsShown() ? tipWindow->getText() : wxString();
+}
+
+wxRect CtChartView::tooltipRect() const
+{
+    return tipWindow && tipWindow->IsShown() ? tipWindow->GetRect() : wxRect();
+}
+
+void CtChartView::onKeyDown(wxKeyEvent& event)
+{
+    // A key goes to the chart, not to what the tip covers.
+    hideTooltip();
+    event.Skip();
+}
+
+void CtChartView::onLeave(wxMouseEvent& event)
+{
+    hideTooltip();
+    // Coming back at the same point must bring the tip back.
+    tooltipStale = true;
+    event.Skip();
 }
 
 void CtChartView::forgetTooltip()
@@ -530,8 +562,7 @@ void CtChartView::forgetTooltip()
     tooltipStale = true;
     // A tooltip stays up until the mouse moves: over a hidden zone or a bar scrolled away it
     // would go on showing what is no longer there.
-    if (GetToolTip())
-        UnsetToolTip();
+    hideTooltip();
 }
 
 void CtChartView::onMotion(wxMouseEvent& event)
@@ -571,7 +602,7 @@ void CtChartView::onMotion(wxMouseEvent& event)
             tip = calculateTooltipText(hotZone, p);
     }
     if (showTooltip)
-        setTooltipShown(tip);
+        setTooltipShown(tip, event.GetPosition());
 }
 
 void CtChartView::setHeightResizeCursor(int zone)

@@ -22,6 +22,7 @@
 
 class wxFrame;
 class wxMenu;
+class CtChartTooltipWindow;
 class wxScrollBar;
 class wxScrollEvent;
 class CtChart;
@@ -107,6 +108,12 @@ public:
     const wxBitmap& chartBitmap();
     /// True while the picture waits to be painted again after a refresh or scroll.
     bool needsRepaint() const { return bitmapDirty; }
+    /// Takes the tooltip off the screen (the frame's tooltip switch; the mouse leaving).
+    void hideTooltip();
+    /// The text of the tooltip on the screen; empty while none is shown.
+    wxString shownTooltip() const;
+    /// Where the tooltip is on the screen; empty while none is shown.
+    wxRect tooltipRect() const;
     /// Index of the zone under the pointer at the last motion or context menu; -1 for none.
     int getHotZone() const { return hotZone; }
     bool isResizeCursorShown() const { return resizeCursorShown; }
@@ -121,7 +128,8 @@ private:
     void layOut();
     void paintBitmap();
     wxPoint toChart(const wxPoint& client) const { return wxPoint(client.x, client.y + vState.pos); }
-    void setTooltipShown(const wxString& text);
+    /// Shows text as the tooltip beside the pointer (client pixels); empty text hides it.
+    void setTooltipShown(const wxString& text, const wxPoint& pointer = wxDefaultPosition);
     /// Takes the tooltip away after the chart under the mouse changed; the next move asks again.
     void forgetTooltip();
 
@@ -133,7 +141,8 @@ private:
     void onLeftUp(wxMouseEvent& event);
     void onCaptureLost(wxMouseCaptureLostEvent& event);
     void onWheel(wxMouseEvent& event);
-    void onKeyDown(wxKeyEvent& event) { event.Skip(); }
+    void onKeyDown(wxKeyEvent& event);
+    void onLeave(wxMouseEvent& event);
     void onContextMenu(wxContextMenuEvent& event);
     void onMenuCommand(wxCommandEvent& event);
     void onScrollBar(wxScrollEvent& event);
@@ -176,6 +185,8 @@ private:
     int tooltipZone = -1;
     // The chart under the mouse changed since the tooltip was worked out.
     bool tooltipStale = false;
+    CtChartTooltipWindow* tipWindow = nullptr; // a child, made at the first tooltip
+
     wxScrollBar* hBar = nullptr;
     wxScrollBar* vBar = nullptr;
     CtScrollState hState, vState;

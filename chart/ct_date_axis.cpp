@@ -146,7 +146,7 @@ void CtDateAxis::setup(const CtMetrics& metrics, const CtRange<unsigned>& range,
     }
 }
 
-void CtDateAxis::display(wxDC& dc, const wxPoint& origin, Ct::CtAxisOrientation orientation) const
+void CtDateAxis::display(wxDC& dc, const wxPoint& origin, Ct::CtAxisOrientation orientation, int right) const
 {
     if (tickBars.empty())
         return;
@@ -184,7 +184,7 @@ void CtDateAxis::display(wxDC& dc, const wxPoint& origin, Ct::CtAxisOrientation 
             boxWidth = gap;
         } else {
             left = x - w / 2;
-            if (left < nextFree)
+            if (left < nextFree || left + w > right)
                 continue;
             boxWidth = w;
         }

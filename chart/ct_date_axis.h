@@ -35,8 +35,9 @@ public:
     /// The same with explicit measurements.
     void setup(const CtMetrics& metrics, const CtRange<unsigned>& bars, const CtPriceHistory* history,
                int xFirst, int xLast);
-    /// Draws tick marks and labels with the axis top (or bottom, for eLeftOrTop) at origin.y.
-    void display(wxDC& dc, const wxPoint& origin, Ct::CtAxisOrientation orientation) const;
+    /// Draws tick marks and labels with the axis top (or bottom, for eLeftOrTop) at origin.y;
+    /// a label that would pass x = right is left out with its mark, as an overlapping one is.
+    void display(wxDC& dc, const wxPoint& origin, Ct::CtAxisOrientation orientation, int right = INT_MAX) const;
 
     /// Height the axis needs below the zones.
     int minHeight() const { return height; }

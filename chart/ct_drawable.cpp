@@ -28,6 +28,7 @@ CtDrawable& CtDrawable::operator=(const CtDrawable& other)
         CtObject::operator=(other);
         seriesIds = other.seriesIds;
         resolved = other.resolved;
+        noValues = other.noValues;
         rangeCache = other.rangeCache;
         rangeFirst = other.rangeFirst;
         rangeLast = other.rangeLast;
@@ -74,6 +75,7 @@ int CtDrawable::setup(const CtCalculator* calculator)
             const int rc = calculator->getDataSeries(id, s);
             if (rc != eNoError)
                 return rc;
+            noValues = noValues || s.isEmpty();
             setDataSeries(info.key, s);
         } else if (!fellBack) {
             const int rc = calculator->getDataSeries(CtSeriesId(eClose, nullptr, -1, 0.0), s);
@@ -140,6 +142,7 @@ int CtDrawable::setDataSeries(const CtAtom& key, const CtSeries& series)
 void CtDrawable::reset()
 {
     resolved.clear();
+    noValues = false;
     // A range computed from the series just forgotten must not answer for the next ones.
     rangeCache = CtRange<double>(kEmptyMin, kEmptyMax);
 }

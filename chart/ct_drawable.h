@@ -57,6 +57,9 @@ public:
     CtColorScheme* getColorScheme(bool createDefault) const;
     /// Copies out the resolved series of a key: 0, or 32 when it has none.
     int getDataSeries(const CtAtom& key, CtSeries& out) const;
+    /// True when the last setup found a bound series that its indicator computes no value of
+    /// (too few bars for its period): there is nothing to draw, which is no failure.
+    bool hasNoValues() const { return noValues; }
     /// Smallest and largest value over bars first..last (NaN and infinities skipped: they have no pixel); empty when max < min.
     CtRange<double> getDataRange(unsigned first, unsigned last) const;
 
@@ -75,6 +78,7 @@ protected:
 private:
     std::map<CtAtom, CtSeriesId, CtAtomLess> seriesIds;
     std::map<CtAtom, CtSeries, CtAtomLess> resolved;
+    bool noValues = false;
     mutable CtRange<double> rangeCache{0.0, -1.0};
     mutable unsigned rangeFirst = 0;
     mutable unsigned rangeLast = 0;

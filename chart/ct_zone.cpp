@@ -7,11 +7,13 @@
 #include "ct_metrics.h"
 #include "ct_text_sizes.h"
 
+#include <wx/control.h>
 #include <wx/dc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,15 @@ private:
     wxColour text;
     int mode;
 };
+
+// The title as it fits the width it is drawn in: shortened with an ellipsis when the zone is
+// narrower than the text, so that it never runs past the zone's edges.
+wxString fittedTitle(wxDC& dc, const wxString& title, int width)
+{
+    if (title.empty() || title.find('\n') != wxString::npos || ctTextExtent(dc, title).x <= width)
+        return title;
+    return wxControl::Ellipsize(title, dc, wxELLIPSIZE_END, std::max(0, width));
+}
 
 } // namespace
 
@@ -312,7 +323,8 @@ int CtZone::display(wxDC& dc, bool showLegends, const wxColour& background)
         dc.SetFont(config.titleFont);
         dc.SetTextForeground(config.titleTextColor);
         dc.SetBackgroundMode(wxTRANSPARENT);
-        ctDrawLabel(dc, title, wxRect(origin.x, origin.y, width, titleHeight), config.titleAlignment);
+        ctDrawLabel(dc, fittedTitle(dc, title, width), wxRect(origin.x, origin.y, width, titleHeight),
+                    config.titleAlignment);
         top = origin.y + titleHeight + titleGap;
     }
 
@@ -349,7 +361,8 @@ int CtZone::display(wxDC& dc, bool showLegends, const wxColour& background)
             dc.SetFont(config.titleFont);
         dc.SetTextForeground(config.titleTextColor);
         dc.SetBackgroundMode(wxTRANSPARENT);
-        ctDrawLabel(dc, title, wxRect(origin.x, top, width, plotHeight), config.titleAlignment);
+        ctDrawLabel(dc, fittedTitle(dc, title, width), wxRect(origin.x, top, width, plotHeight),
+                    config.titleAlignment);
     }
     return eNoError;
 }
@@ -361,7 +374,9 @@ int CtZone::displayIndicators(wxDC& dc, const CtScale& x, const CtScale& y)
             continue;
         const CtDrawableVector drawables = (*it)->getDrawables(true);
         for (const CtObjectSmartPtr<CtDrawable>& d : drawables) {
-            if (!d)
+            // An indicator that too few bars leave uncomputed has nothing to show: the graphics
+            // after it (the price below an overlay) are drawn all the same.
+            if (!d || d->hasNoValues())
                 continue;
             const int rc = d->display(dc, visibleBars.min, visibleBars.max, x, y);
             if (rc != eNoError)
@@ -374,7 +389,8 @@ int CtZone::displayIndicators(wxDC& dc, const CtScale& x, const CtScale& y)
 int CtZone::displayLegends(wxDC& dc, const CtScale& x, const CtScale& y, const wxColour& background)
 {
     const wxColour fg = contrastColour(background);
-    wxPoint pos(valueToPixel(x, visibleBars.min), valueToPixel(y, y.max));
+    std::vector<wxBitmap> legends;
+    int widest = 0;
     for (auto it = indicators.rbegin(); it != indicators.rend(); ++it) {
         if (!*it)
             continue;
@@ -384,10 +400,26 @@ int CtZone::displayLegends(wxDC& dc, const CtScale& x, const CtScale& y, const w
                 continue;
             const wxBitmap legend = d->getLegend(*wxNORMAL_FONT, fg, background, 20);
             if (legend.IsOk()) {
-                dc.DrawBitmap(legend, pos, false);
-                pos.y += legend.GetHeight();
+                legends.push_back(legend);
+                widest = std::max(widest, legend.GetWidth());
             }
         }
+    }
+    if (legends.empty())
+        return eNoError;
+    // From the first visible bar, moved left as far as the widest legend needs to end inside
+    // the zone; legends that would reach below the plot area are left out.
+    const int plotTop = valueToPixel(y, y.max);
+    const int plotBottom = y.shift + plotHeight;
+    const int right = origin.x + width;
+    wxPoint pos(std::max(origin.x, std::min(valueToPixel(x, visibleBars.min), right - widest)), plotTop);
+    // One clipping rectangle for them all: a zone narrower than a legend cuts it at its edge.
+    wxDCClipper clip(dc, wxRect(origin.x, y.shift, std::max(0, width), std::max(0, plotHeight)));
+    for (const wxBitmap& legend : legends) {
+        if (pos.y + legend.GetHeight() > plotBottom)
+            break;
+        dc.DrawBitmap(legend, pos, false);
+        pos.y += legend.GetHeight();
     }
     return eNoError;
 }

@@ -341,7 +341,7 @@ void WndChartFrame::onShowTooltip(wxCommandEvent&)
     menuChart->Check(ID_SHOW_TOOLTIP, showTooltip);
     if (!showTooltip)
         if (CtChartView* view = getChartView())
-            view->UnsetToolTip();
+            view->hideTooltip();
 }
 
 void WndChartFrame::onUpdateShowTooltip(wxUpdateUIEvent& event)

@@ -278,7 +278,11 @@ void WndTopFrame::onNewChart(wxCommandEvent&)
     if (!security)
         return;
     CtTemplate* tmpl = (gDefaultTemplate && useDefaultTemplate) ? gDefaultTemplate.get() : nullptr;
-    CtChartView::createChartView(security.get(), Ct::eDaily, Ct::eCandle, tmpl);
+    // The style chosen in the preferences; candles when the stored value names no style.
+    const Ct::CtPriceObjType style = priceObjType >= kMinPriceObjType && priceObjType <= kMaxPriceObjType
+                                         ? Ct::CtPriceObjType(priceObjType)
+                                         : Ct::eCandle;
+    CtChartView::createChartView(security.get(), Ct::eDaily, style, tmpl);
 }
 
 void WndTopFrame::onOpenChart(wxCommandEvent&)

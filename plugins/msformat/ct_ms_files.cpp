@@ -14,9 +14,14 @@ namespace {
 
 unsigned u16At(const unsigned char* p) { return unsigned(p[0]) | (unsigned(p[1]) << 8); }
 
-// Offsets and widths of the index fields. Widths come from the published layouts, so a text
-// without its NUL stops at its own field instead of running into the next one.
 constexpr std::size_t kEMasterSize = 192, kMasterSize = 53, kXMasterSize = 150;
+
+// A text field runs from its offset up to the next field that is read (or the entry's end) and
+// ends there at the latest when it holds no NUL; so a long ticker is read whole, and a text
+// never runs into the period letter or the file number after it.
+constexpr std::size_t kEMasterTicker = 11, kEMasterName = 32, kEMasterPeriod = 60;
+constexpr std::size_t kMasterName = 7, kMasterPeriod = 33, kMasterTicker = 36;
+constexpr std::size_t kXMasterTicker = 1, kXMasterName = 16, kXMasterPeriod = 62;
 
 bool isTrailingSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == L'\v' || c == L'\f'; }
 
@@ -47,9 +52,9 @@ IndexEntry parseEMasterEntry(const unsigned char* e)
 {
     IndexEntry r;
     r.fileNumber = e[2];
-    r.ticker = textFrom1252(e + 11, 14);
-    r.name = textFrom1252(e + 32, 16);
-    r.periodLetter = e[60];
+    r.ticker = textFrom1252(e + kEMasterTicker, kEMasterName - kEMasterTicker);
+    r.name = textFrom1252(e + kEMasterName, kEMasterPeriod - kEMasterName);
+    r.periodLetter = e[kEMasterPeriod];
     const unsigned count = e[6];
     const unsigned bits = e[7];
     // Byte 7 names the fields one by one; it is trusted only where it agrees with the count
@@ -60,6 +65,10 @@ IndexEntry parseEMasterEntry(const unsigned char* e)
         r.fieldMask = bits;
     else
         r.fieldMask = maskFromCount(count);
+    // A count that makes no layout is taken as no layout given: the entry has no record length
+    // to say otherwise, and the standard records read where refusing would leave no history.
+    if (!layoutFromMask(r.fieldMask, layout))
+        r.fieldMask = 0;
     return r;
 }
 
@@ -67,9 +76,9 @@ IndexEntry parseMasterEntry(const unsigned char* e)
 {
     IndexEntry r;
     r.fileNumber = e[0];
-    r.name = trimRight(textFrom1252(e + 7, 16));
-    r.periodLetter = e[33];
-    r.ticker = trimRight(textFrom1252(e + 36, 14));
+    r.name = trimRight(textFrom1252(e + kMasterName, kMasterPeriod - kMasterName));
+    r.periodLetter = e[kMasterPeriod];
+    r.ticker = trimRight(textFrom1252(e + kMasterTicker, kMasterSize - kMasterTicker));
     const unsigned recordLength = e[3];
     const unsigned count = e[4];
     r.fieldMask = maskFromCount(count);
@@ -86,9 +95,9 @@ IndexEntry parseMasterEntry(const unsigned char* e)
 IndexEntry parseXMasterEntry(const unsigned char* e)
 {
     IndexEntry r;
-    r.ticker = textFrom1252(e + 1, 15);
-    r.name = textFrom1252(e + 16, 46);
-    r.periodLetter = e[62];
+    r.ticker = textFrom1252(e + kXMasterTicker, kXMasterName - kXMasterTicker);
+    r.name = textFrom1252(e + kXMasterName, kXMasterPeriod - kXMasterName);
+    r.periodLetter = e[kXMasterPeriod];
     r.fileNumber = u16At(e + 65);
     // The entry has no record length to check the byte against: one that makes no layout
     // is taken as no layout given, the standard 28-byte records of 7 fields.

@@ -175,8 +175,7 @@ wxArrayString listFiles(const wxString& folder)
     wxDir dir(folder);
     wxString file;
     for (bool more = dir.GetFirst(&file, "??.*.*.txt", wxDIR_FILES); more; more = dir.GetNext(&file))
-        if (isValidCategoryName(wxFileName(file).GetName()))
-            names.push_back(file);
+        names.push_back(file);
     names.Sort();
     return names;
 }

@@ -37,7 +37,8 @@ bool appendSymbol(const wxString& path, const wxString& symbol, const wxString& 
 /// Makes sure the file exists (its folder created), keeping what it holds; false on failure.
 bool touchFile(const wxString& path);
 
-/// Names of the list files in folder (pattern "??.*.*.txt", valid category names only), sorted.
+/// Names of the list files in folder (pattern "??.*.*.txt"), sorted. A name that is no valid
+/// category name still lists: its page is shown, and a download from it says why it cannot run.
 wxArrayString listFiles(const wxString& folder);
 /// When the cache folder holds no list file, copies the seed folder's list files into it
 /// (creating it); true when it copied anything.

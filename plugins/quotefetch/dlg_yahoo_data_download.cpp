@@ -19,6 +19,8 @@
 #include <wx/thread.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 const char* const DlgYahooDataDownload::kLastPageKey = "downloader/yahoo/last_cat";
 
 wxBEGIN_EVENT_TABLE(DlgYahooDataDownload, wxDialog)
@@ -150,9 +152,9 @@ void DlgYahooDataDownload::OnStartDownload(wxCommandEvent&)
     runDownload(db.get(), symbols);
 
     if (!progress->isCancelled()) {
-        // Only a database that received bars from the service is marked as filled from it.
-        if (storedCount > 0)
-            db->setClientData("DOWNLOADER", "Yahoo!", 7);
+        // Every finished run marks the database, whatever it stored: the mark says which
+        // service fills it, and a run that found everything up to date is still one of its runs.
+        db->setClientData("DOWNLOADER", "Yahoo!", 7);
         progress->setCategoryLabel(_("All processing completed."));
         progress->ShowModal();
     }
@@ -190,6 +192,17 @@ void DlgYahooDataDownload::countOutcome(const wxString& symbol, bool success, co
         progress->incrementError();
 }
 
+void DlgYahooDataDownload::skipCategory(const wxString& name, std::size_t symbols, const char* message)
+{
+    // The category's symbols leave the run instead of waiting in the remaining count of a run
+    // that has ended; its one row is counted as one error, so the counts still add up to the
+    // rows shown and the run can finish.
+    const unsigned left = progress->counts().remaining();
+    const unsigned drop = unsigned(std::min<std::size_t>(symbols, left));
+    progress->setRemaining(left - drop + 1);
+    countOutcome(name, false, message);
+}
+
 void DlgYahooDataDownload::runDownload(CtDatabase* db, const CtSymbolsByCategory& symbols)
 {
     const CtDownloadScheduler schedule(cpuCount > 0 ? cpuCount : wxThread::GetCPUCount());
@@ -201,14 +214,18 @@ void DlgYahooDataDownload::runDownload(CtDatabase* db, const CtSymbolsByCategory
         if (records.empty())
             continue;
         progress->setCategoryLabel(name);
+        // Every list file has its page, but only a name of the category dialog's form names a
+        // category: a list named otherwise is refused here, before the database sees it.
+        if (!CtSymbolList::isValidCategoryName(name)) {
+            skipCategory(name, records.size(), wxTRANSLATE("Not a valid category name"));
+            continue;
+        }
         currentCategory = db->getCategory(name);
         if (!currentCategory) {
             if (db->addCategory(name) == 0)
                 currentCategory = db->getCategory(name);
             if (!currentCategory) {
-                // Counted, so that the run can still end with nothing remaining.
-                for (const CtSymbolRecord& r : records)
-                    countOutcome(r.symbol, false, wxTRANSLATE("Error while adding category"));
+                skipCategory(name, records.size(), wxTRANSLATE("Error while adding category"));
                 continue;
             }
         }

@@ -38,6 +38,8 @@ public:
     std::size_t runningTransfers() const { return threads.size(); }
     /// Transfers started by the run under way or the last one.
     std::size_t startedTransfers() const { return startedCount; }
+    /// Histories stored by the run under way or the last one.
+    unsigned storedHistories() const { return storedCount; }
     /// Processor count the batches are cut for (the machine's by default).
     void setCpuCount(int n) { cpuCount = n; }
     /// Limits of the transfers.
@@ -60,6 +62,8 @@ private:
     /// Runs the event loop in turns, sleeping between them, while condition holds.
     void waitWhile(const std::function<bool()>& condition);
     void countOutcome(const wxString& symbol, bool success, const char* message);
+    /// One error row for a category whose symbols cannot be downloaded; they leave the run.
+    void skipCategory(const wxString& name, std::size_t symbols, const char* message);
 
     wxFileName cacheFolder;
     std::map<int, std::unique_ptr<CtYahooDownloadThread>> threads;

@@ -1,6 +1,7 @@
 #include "panel_symbol_selection.h"
 
 #include "ct_message_box.h"
+#include "ct_symbol_list_ctrl.h"
 #include "ct_symbol_list.h"
 #include "dlg_category.h"
 #include "dlg_security.h"
@@ -31,26 +32,12 @@ void PanelSymbolSelection::loadSymbolList(const wxString& cacheFolder, const wxS
     m_listSymbols->InsertColumn(1, _("Name"), wxLIST_FORMAT_LEFT, w - w / 3 - 15);
     m_listSymbols->Bind(wxEVT_LIST_ITEM_CHECKED, &PanelSymbolSelection::OnItemTicked, this);
     m_listSymbols->Bind(wxEVT_LIST_ITEM_UNCHECKED, &PanelSymbolSelection::OnItemTicked, this);
-    m_listSymbols->Freeze();
-    for (const CtSymbolRecord& r : CtSymbolList::readFile(listPath()))
-        addRow(r.symbol, r.fullName);
-    m_listSymbols->Thaw();
+    m_listSymbols->setRows(CtSymbolList::readFile(listPath()));
 }
 
 long PanelSymbolSelection::addRow(const wxString& symbol, const wxString& fullName)
 {
-    // Ascending by symbol, as a sorted list control would keep it: binary search for the place.
-    long lo = 0, hi = m_listSymbols->GetItemCount();
-    while (lo < hi) {
-        const long mid = (lo + hi) / 2;
-        if (m_listSymbols->GetItemText(mid).Cmp(symbol) <= 0)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    const long row = m_listSymbols->InsertItem(lo, symbol);
-    m_listSymbols->SetItem(row, 1, fullName);
-    return row;
+    return m_listSymbols->insertRow(symbol, fullName);
 }
 
 long PanelSymbolSelection::findSymbol(const wxString& symbol) const
@@ -74,7 +61,8 @@ void PanelSymbolSelection::OnItemTicked(wxListEvent& event)
     const long row = event.GetIndex();
     if (spreading || row < 0 || m_listSymbols->GetItemState(row, wxLIST_STATE_SELECTED) == 0)
         return;
-    const bool ticked = m_listSymbols->IsItemChecked(row);
+    // The event says the new state: the list may keep the tick only after this handler.
+    const bool ticked = event.GetEventType() == wxEVT_LIST_ITEM_CHECKED;
     spreading = true;
     for (long i = m_listSymbols->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); i >= 0;
          i = m_listSymbols->GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))

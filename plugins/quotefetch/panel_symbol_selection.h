@@ -1,6 +1,7 @@
 // One page of the download dialog: the symbols of one list file, each with a check box.
 #pragma once
 
+#include "ct_symbol_list_ctrl.h"
 #include "ct_yahoo_request.h"
 #include "forms/fb_dlg_yahoo_data_download.h"
 

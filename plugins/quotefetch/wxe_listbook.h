@@ -4,9 +4,26 @@
 #include <wx/listbook.h>
 #include <wx/listctrl.h>
 
-/// A list book whose page list shows one column of page names (no images) at least 160 by 100.
+/// The page list of a wxeListbook: one column "Pages" of names, single selection, a best size
+/// of 160 by 100 whatever the names are.
+class wxeListViewForBook : public wxListView {
+public:
+    /// Aligned left when vertical (the list above or below the pages), else aligned top.
+    wxeListViewForBook(wxWindow* parent, wxWindowID id, bool vertical);
+
+protected:
+    wxSize DoGetBestSize() const override;
+    wxSize DoGetBestClientSize() const override;
+
+private:
+    void OnSize(wxSizeEvent& event);
+};
+
+/// A list book whose page list is a wxeListViewForBook.
 class wxeListbook : public wxListbook {
 public:
     wxeListbook(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxLB_LEFT | wxBORDER_NONE);
+
+    wxeListViewForBook* getPageList() const;
 };

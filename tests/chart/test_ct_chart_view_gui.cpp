@@ -9,6 +9,8 @@
 #include "ct_date_axis.h"
 #include "ct_errors.h"
 #include "ct_preferences.h"
+#include "ct_ta_catalog.h"
+#include "ct_talib_indicator.h"
 #include "ct_utils.h"
 #include "ct_zone.h"
 #include "screenshot.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/mdi.h>
 #include <wx/image.h>
@@ -379,26 +382,77 @@ TEST_F(ChartViewTest, TooltipShowsTheBarUnderTheMouse)
     EXPECT_EQ(view->calculateTooltipText(0, wxPoint(valueToPixel(x, chart()->lastVisibleBar() + 5), p.y)), "")
         << "beyond the last visible bar";
 
-    // Hovering sets the window's tooltip.
+    // Hovering shows the tooltip.
     mouse(wxEVT_MOTION, p.x, p.y);
-    ASSERT_TRUE(view->GetToolTip());
-    EXPECT_EQ(view->GetToolTip()->GetTip(), text);
+    EXPECT_EQ(view->shownTooltip(), text);
     // Switched off and on again by the frame, the same bar shows its tooltip again.
-    view->UnsetToolTip();
+    view->hideTooltip();
     mouse(wxEVT_MOTION, p.x + 1, p.y);
-    ASSERT_TRUE(view->GetToolTip());
-    EXPECT_EQ(view->GetToolTip()->GetTip(), text);
+    EXPECT_EQ(view->shownTooltip(), text);
     // Off, the mouse leaves the tooltip alone.
     showTooltip = false;
-    view->UnsetToolTip();
+    view->hideTooltip();
     mouse(wxEVT_MOTION, p.x, p.y);
-    EXPECT_FALSE(view->GetToolTip());
+    EXPECT_EQ(view->shownTooltip(), "");
     showTooltip = true;
+    // Leaving the window takes it away; coming back at the same point brings it back.
+    mouse(wxEVT_MOTION, p.x + 1, p.y);
+    ASSERT_EQ(view->shownTooltip(), text);
+    mouse(wxEVT_LEAVE_WINDOW, p.x + 1, p.y);
+    EXPECT_EQ(view->shownTooltip(), "");
+    mouse(wxEVT_MOTION, p.x + 1, p.y);
+    EXPECT_EQ(view->shownTooltip(), text);
 
     // The date axis belongs to the chart: with the main zone gone the volume zone still has tooltips.
     ASSERT_EQ(chart()->deleteZone(0), 0);
     view->refreshChart();
     EXPECT_EQ(view->calculateTooltipText(0, p), vol);
+}
+
+TEST_F(ChartViewTest, TooltipFollowsThePointerAndStaysOnTheScreen)
+{
+    open();
+    CtZone* main = chart()->getMainZone();
+    const CtScale& x = chart()->getDateAxis()->scale();
+    const int y = main->getOrigin().y + main->getHeight() / 2;
+    const unsigned a = chart()->lastVisibleBar() - 40, b = chart()->lastVisibleBar() - 10;
+    const wxPoint pa(valueToPixel(x, a), y), pb(valueToPixel(x, b), y);
+
+    mouse(wxEVT_MOTION, pa.x, pa.y);
+    const wxRect ra = view->tooltipRect();
+    const wxPoint sa = view->ClientToScreen(pa);
+    ASSERT_FALSE(ra.IsEmpty());
+    EXPECT_EQ(view->shownTooltip(), view->calculateTooltipText(0, pa));
+    EXPECT_GT(ra.x, sa.x) << "beside the pointer, clear of it";
+    EXPECT_LE(ra.x, sa.x + 40);
+    EXPECT_GT(ra.y, sa.y);
+    EXPECT_LE(ra.y, sa.y + 40);
+
+    // Along the bars it goes with the pointer and names the bar under it.
+    mouse(wxEVT_MOTION, pb.x, pb.y);
+    const wxRect rb = view->tooltipRect();
+    EXPECT_EQ(rb.GetPosition() - ra.GetPosition(), pb - pa);
+    EXPECT_EQ(view->shownTooltip(), view->calculateTooltipText(0, pb));
+    EXPECT_NE(view->shownTooltip(), view->calculateTooltipText(0, pa));
+    tvltest::settleForShot();
+    tvltest::saveScreenShot(wxString(TVL_BINARY_DIR) + "/chart_view_tooltip_screen.png");
+
+    // With the window running off the screen's bottom-right corner, the tip turns to the
+    // pointer's other side and stays on the screen.
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    const wxPoint corner = view->ClientToScreen(wxPoint(pb.x, y));
+    mainWindow->Move(mainWindow->GetPosition() + wxPoint(screen.GetRight() - 5, screen.GetBottom() - 5) - corner);
+    settle();
+    const wxPoint s = view->ClientToScreen(pb);
+    ASSERT_GT(s.x, screen.GetRight() - 20) << "the test needs the pointer by the screen's edge";
+    mouse(wxEVT_MOTION, pb.x, pb.y + 1);
+    const wxRect rc = view->tooltipRect();
+    ASSERT_FALSE(rc.IsEmpty());
+    EXPECT_TRUE(screen.Contains(rc)) << rc.x << "," << rc.y << " " << rc.width << "x" << rc.height;
+    EXPECT_LT(rc.GetRight(), s.x);
+    EXPECT_LT(rc.GetBottom(), s.y);
+    tvltest::settleForShot();
+    tvltest::saveScreenShot(wxString(TVL_BINARY_DIR) + "/chart_view_tooltip_corner_screen.png");
 }
 
 TEST_F(ChartViewTest, TooltipGoesWhenTheChartUnderItChanges)
@@ -409,16 +463,15 @@ TEST_F(ChartViewTest, TooltipGoesWhenTheChartUnderItChanges)
     const CtScale& x = chart()->getDateAxis()->scale();
     const wxPoint p(valueToPixel(x, chart()->lastVisibleBar() - 3), volume->getOrigin().y + volume->getHeight() / 2);
     mouse(wxEVT_MOTION, p.x, p.y);
-    ASSERT_TRUE(view->GetToolTip());
-    EXPECT_TRUE(view->GetToolTip()->GetTip().Contains("Volume")) << view->GetToolTip()->GetTip();
+    EXPECT_TRUE(view->shownTooltip().Contains("Volume")) << view->shownTooltip();
 
     // The volume zone hidden (F6): nothing of it stays on the screen, and the same place of
     // the mouse now names what lies there.
     chart()->showVolumeZone(false);
     view->refreshChart();
-    EXPECT_FALSE(view->GetToolTip());
+    EXPECT_EQ(view->shownTooltip(), "");
     mouse(wxEVT_MOTION, p.x, p.y);
-    EXPECT_FALSE(view->GetToolTip() && view->GetToolTip()->GetTip().Contains("Volume"));
+    EXPECT_FALSE(view->shownTooltip().Contains("Volume"));
     chart()->showVolumeZone(true);
     view->refreshChart();
 
@@ -426,15 +479,15 @@ TEST_F(ChartViewTest, TooltipGoesWhenTheChartUnderItChanges)
     CtZone* main = chart()->getMainZone();
     const wxPoint q(p.x, main->getOrigin().y + main->getHeight() / 2);
     mouse(wxEVT_MOTION, q.x, q.y);
-    ASSERT_TRUE(view->GetToolTip());
-    const wxString before = view->GetToolTip()->GetTip();
+    const wxString before = view->shownTooltip();
+    ASSERT_NE(before, "");
     wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEUP, 0, wxHORIZONTAL);
     view->GetEventHandler()->ProcessEvent(line);
-    EXPECT_FALSE(view->GetToolTip());
+    EXPECT_EQ(view->shownTooltip(), "");
     view->chartBitmap(); // painted, as the screen is before the mouse moves again
     mouse(wxEVT_MOTION, q.x, q.y);
-    ASSERT_TRUE(view->GetToolTip());
-    EXPECT_NE(view->GetToolTip()->GetTip(), before);
+    EXPECT_NE(view->shownTooltip(), "");
+    EXPECT_NE(view->shownTooltip(), before);
 }
 
 TEST_F(ChartViewTest, AChartThatCannotBeLaidOutShowsOnlyItsBackground)
@@ -469,6 +522,133 @@ TEST_F(ChartViewTest, FewBarsSitAtTheRightEdgeWithoutScrolling)
         << "the bars keep to the right edge";
     wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEUP, 0, wxHORIZONTAL);
     EXPECT_EQ(view->calcHorzScrollInc(line), 0);
+}
+
+TEST_F(ChartViewTest, AnOverlayWithTooFewBarsLeavesThePriceAndTheOtherIndicators)
+{
+    auto ta = [](const char* name) {
+        const CtTaFunction* f = nullptr;
+        EXPECT_EQ(CtTaCatalog::getFuncHandle(name, &f), TA_SUCCESS) << name;
+        return CtObjectSmartPtr<CtIndicator>(new TaLibIndicator(f));
+    };
+    // Four years of weekdays: 16 quarters and 4 years, too few for a band over 20 bars.
+    CtObjectSmartPtr<CtPriceHistory> more(makeBars(1044 - kBars, kBars));
+    ASSERT_EQ(security->storePriceHistory(more), 0);
+    open();
+    chartist()->showLegend(false);
+    ASSERT_EQ(chartist()->addIndicator(ta("SMA")), 0); // SMA(30): 30 bars needed too
+    CtObjectSmartPtr<CtIndicator> wma = ta("WMA");
+    ASSERT_EQ(wma->setOptParam(0, tvltest::intValue(3)), 0);
+    ASSERT_EQ(chartist()->addIndicator(wma), 0); // one that the few bars do carry
+    struct Case {
+        Ct::CtPeriod period;
+        unsigned bars;
+    } cases[] = {{Ct::eQuarterly, 16}, {Ct::eYearly, 4}};
+    for (const Case& k : cases) {
+        chartist()->setPeriod(k.period);
+        view->refreshChart();
+        ASSERT_EQ(chart()->numVisibleBars(), k.bars) << k.period;
+        const wxImage without = view->chartBitmap().ConvertToImage();
+        CtZone* main = chart()->getMainZone();
+        const Corv_vector<double> ticks = main->valueAxis()->ticks();
+
+        ASSERT_EQ(chartist()->addIndicator(ta("BBANDS")), 0);
+        view->refreshChart();
+        const wxImage with = view->chartBitmap().ConvertToImage();
+        snapshot(k.period == Ct::eYearly ? "chart_view_band_too_few_yearly" : "chart_view_band_too_few_quarterly");
+        EXPECT_EQ(main->valueAxis()->ticks(), ticks) << "the scale stays, period " << k.period;
+        ASSERT_EQ(with.GetSize(), without.GetSize());
+        int differing = 0;
+        for (int y = 0; y < with.GetHeight(); ++y)
+            for (int x = 0; x < with.GetWidth(); ++x)
+                differing += with.GetRed(x, y) != without.GetRed(x, y) ||
+                             with.GetGreen(x, y) != without.GetGreen(x, y) ||
+                             with.GetBlue(x, y) != without.GetBlue(x, y);
+        EXPECT_EQ(differing, 0) << "the band that cannot be computed draws nothing, period " << k.period;
+
+        // And what stays is the chart: candle bodies in their colours, the short average over them.
+        const CtPriceHistory* h = chart()->getCalc()->prices();
+        CtScale y = main->valueAxis()->scale();
+        y.shift = main->getOrigin().y + main->getTitleHeight() + main->getTitleGap();
+        const CtScale& x = chart()->getDateAxis()->scale();
+        int bodies = 0;
+        for (unsigned i = chart()->firstVisibleBar(); i <= chart()->lastVisibleBar(); ++i) {
+            const wxColour body = h->close()[i] > h->open()[i] ? gChartAllConfig.priceObj.candleUpColor
+                                                               : gChartAllConfig.priceObj.candleDownColor;
+            const int px = valueToPixel(x, i) - chart()->getCandleWidth() / 4;
+            const int py = (valueToPixel(y, h->open()[i]) + valueToPixel(y, h->close()[i])) / 2;
+            bodies += wxColour(with.GetRed(px, py), with.GetGreen(px, py), with.GetBlue(px, py)) == body;
+        }
+        EXPECT_GE(bodies, int(k.bars) - 1) << "period " << k.period;
+        ASSERT_EQ(main->numIndicator(), 4u);
+        ASSERT_EQ(main->removeIndicatorAt(3), 0);
+    }
+}
+
+TEST_F(ChartViewTest, TitlesLegendsAndDateLabelsStayInsideTheZonesAtEveryPeriodAndZoom)
+{
+    CtObjectSmartPtr<CtPriceHistory> more(makeBars(1044 - kBars, kBars)); // four years
+    ASSERT_EQ(security->storePriceHistory(more), 0);
+    open();
+    chartist()->showLegend(true);
+    const CtTaFunction* f = nullptr;
+    ASSERT_EQ(CtTaCatalog::getFuncHandle("SMA", &f), TA_SUCCESS);
+    CtObjectSmartPtr<CtIndicator> sma(new TaLibIndicator(f));
+    ASSERT_EQ(sma->setOptParam(0, tvltest::intValue(3)), 0);
+    ASSERT_EQ(chartist()->addIndicator(sma), 0);
+    const CtChartConfiguration withAxes = chart()->getConfig();
+    const Ct::CtPeriod periods[] = {Ct::eDaily, Ct::eWeekly, Ct::eMonthly, Ct::eQuarterly, Ct::eYearly};
+    const unsigned zooms[] = {Ct::eZoomNormal, Ct::eZoomMaxIn, Ct::eZoomMaxOut};
+    // A narrow window too: there the titles are longer than the zones are wide.
+    for (int width : {1000, 300})
+    for (Ct::CtPeriod period : periods) {
+        for (unsigned zoom : zooms) {
+            if (view->chartAreaSize().x != width)
+                resize(width, 600);
+            chartist()->setPeriod(period);
+            chart()->setConfig(withAxes);
+            ASSERT_EQ(chart()->setZoomWidth(zoom), 0);
+            view->refreshChart();
+            view->chartBitmap();
+            const unsigned n = chart()->getCalc()->prices()->numBars();
+            // Where the whole history fits, the zones still span the chart; the bars keep to
+            // its right edge.
+            const int area = view->chartAreaSize().x;
+            const CtZone* main = chart()->getMainZone();
+            EXPECT_EQ(main->getOrigin().x + main->getWidth(), area - chart()->rightMargin()) << period << " " << zoom;
+            if (chart()->numVisibleBars() == n)
+                EXPECT_EQ(main->getOrigin().x, chart()->leftMargin()) << period << " " << zoom;
+
+            // Without value axes beside them, nothing but the background lies left or right
+            // of the zones: no title, legend or date label runs past their edges.
+            CtChartConfiguration bare = withAxes;
+            bare.axisLocation = Ct::eDateAxisBelowLastZone | Ct::eDateAxisBelowMainZone;
+            chart()->setConfig(bare);
+            view->refreshChart();
+            const wxImage img = view->chartBitmap().ConvertToImage();
+            const int left = main->getOrigin().x, right = left + main->getWidth();
+            const wxColour bg = chart()->getConfig().bg;
+            int outside = 0;
+            for (int y = 0; y < std::min(img.GetHeight(), chart()->chartHeight()); ++y)
+                for (int x = 0; x < img.GetWidth(); ++x)
+                    if ((x < left || x > right) &&
+                        wxColour(img.GetRed(x, y), img.GetGreen(x, y), img.GetBlue(x, y)) != bg)
+                        ++outside;
+            EXPECT_EQ(outside, 0) << "period " << period << " zoom " << zoom << " width " << width;
+            if (period == Ct::eYearly && zoom == Ct::eZoomNormal)
+                snapshot(width == 1000 ? "chart_view_yearly_no_value_axes" : "chart_view_yearly_narrow");
+        }
+    }
+    chart()->setConfig(withAxes);
+    resize(1000, 700);
+    chartist()->setPeriod(Ct::eMonthly);
+    chart()->setZoomWidth(Ct::eZoomMaxIn);
+    view->refreshChart();
+    snapshot("chart_view_monthly_max_zoom_in");
+    chartist()->setPeriod(Ct::eYearly);
+    chart()->setZoomWidth(Ct::eZoomNormal);
+    view->refreshChart();
+    snapshot("chart_view_yearly");
 }
 
 TEST_F(ChartViewTest, ContextMenuCommandsChangeTheChart)

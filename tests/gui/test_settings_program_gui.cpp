@@ -1,6 +1,6 @@
 // The settings dialogs as the user reaches them in the running program: Preferences sets the
-// default template that New Chart applies, and the chart frame's configuration and export
-// commands open their dialogs.
+// default template and the price style that New Chart applies, and the chart frame's
+// configuration and export commands open their dialogs.
 #include "app_fixture.h"
 #include "ct_command_ids.h"
 #include "ct_data_interfaces.h"
@@ -34,7 +34,7 @@ using tvltest::findChild;
 using tvltest::press;
 using tvltest::settle;
 
-TEST(SettingsInTheProgram, PreferencesSetTheDefaultTemplateThatNewChartApplies)
+TEST(SettingsInTheProgram, PreferencesSetTheTemplateAndStyleThatNewChartApplies)
 {
     tvltest::ScopedCtApp app;
     std::vector<wxString> boxes;
@@ -45,6 +45,7 @@ TEST(SettingsInTheProgram, PreferencesSetTheDefaultTemplateThatNewChartApplies)
     const CtObjectSmartPtr<CtTemplate> savedTemplate = gDefaultTemplate;
     const wxString savedFile = defaultTemplateFileName;
     const bool savedUse = useDefaultTemplate;
+    const long savedStyle = priceObjType;
     setDefaultTemplate(nullptr);
     defaultTemplateFileName.clear();
 
@@ -122,6 +123,33 @@ TEST(SettingsInTheProgram, PreferencesSetTheDefaultTemplateThatNewChartApplies)
     EXPECT_EQ(chart->getMainZone()->numIndicator(), 2u) << "SMA over the price";
     tvltest::settleForShot();
     EXPECT_TRUE(tvltest::saveWindowShot(frame, TVL_BINARY_DIR "/screenshots/settings_new_chart_with_template.png"));
+    EXPECT_EQ(chartFrame->getChartView()->getChartist()->getPriceObjType(), Ct::eCandle);
+
+    // The style chosen on the chart page is the style of the next new chart, and its menu says so.
+    driver.expect([&](wxDialog& dlg) {
+        auto* prefs = dynamic_cast<CtPreferencesDlg*>(&dlg);
+        if (!prefs)
+            return false;
+        prefs->chartPage()->barRadio()->SetValue(true);
+        press(dlg, wxID_OK);
+        return true;
+    });
+    command(frame, wxID_PREFERENCES);
+    settle(10);
+    ASSERT_EQ(priceObjType, long(Ct::eBar));
+    WndChartFrame* barFrame = newChart();
+    ASSERT_NE(barFrame, nullptr);
+    ASSERT_NE(barFrame, chartFrame);
+    EXPECT_EQ(barFrame->getChartView()->getChartist()->getPriceObjType(), Ct::eBar);
+    wxUpdateUIEvent candle(ID_CHART_CANDLE), bar(ID_CHART_BAR);
+    barFrame->onUpdateCandle(candle);
+    barFrame->onUpdateBar(bar);
+    EXPECT_FALSE(candle.GetChecked());
+    EXPECT_TRUE(bar.GetChecked());
+    EXPECT_EQ(chartFrame->getChartView()->getChartist()->getPriceObjType(), Ct::eCandle)
+        << "an open chart keeps its style";
+    tvltest::settleForShot();
+    EXPECT_TRUE(tvltest::saveWindowShot(frame, TVL_BINARY_DIR "/screenshots/settings_new_chart_in_bar_style.png"));
 
     // The chart frame's commands open their dialogs.
     driver.expect([&](wxDialog& dlg) {
@@ -151,4 +179,5 @@ TEST(SettingsInTheProgram, PreferencesSetTheDefaultTemplateThatNewChartApplies)
     gDefaultTemplate = savedTemplate;
     defaultTemplateFileName = savedFile;
     useDefaultTemplate = savedUse;
+    priceObjType = savedStyle;
 }

@@ -1,5 +1,6 @@
 #include "fb_dlg_yahoo_data_download.h"
 
+#include "../ct_symbol_list_ctrl.h"
 #include "../wxe_listbook.h"
 
 #include <wx/artprov.h>
@@ -74,8 +75,7 @@ FBPanelSymbolSelectionBase::FBPanelSymbolSelectionBase(wxWindow* parent, wxWindo
     : wxPanel(parent, id, pos, size, style)
 {
     auto* main = new wxBoxSizer(wxVERTICAL);
-    m_listSymbols = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
-    m_listSymbols->EnableCheckBoxes();
+    m_listSymbols = new CtSymbolListCtrl(this, wxID_ANY);
     main->Add(m_listSymbols, 1, wxALL | wxEXPAND, 5);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);

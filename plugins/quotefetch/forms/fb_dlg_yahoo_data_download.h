@@ -13,6 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+class CtSymbolListCtrl;
 class wxeListbook;
 class wxBookCtrlEvent;
 
@@ -48,7 +49,7 @@ public:
     ~FBPanelSymbolSelectionBase() override;
 
 protected:
-    wxListCtrl* m_listSymbols;
+    CtSymbolListCtrl* m_listSymbols;
     wxButton* m_buttonAddCategory;
     wxButton* m_buttonAddSecurity;
     wxButton* m_buttonSelectAll;

@@ -68,8 +68,8 @@ inline Bytes emaster(const std::vector<Entry>& entries, long count = kAuto)
         b[at + 2] = static_cast<unsigned char>(e.fileNumber);
         b[at + 6] = static_cast<unsigned char>(e.fieldCount);
         b[at + 7] = static_cast<unsigned char>(e.fieldBits);
-        putText(b, at + 11, e.ticker, 14);
-        putText(b, at + 32, e.name, 16);
+        putText(b, at + 11, e.ticker, 21);
+        putText(b, at + 32, e.name, 28);
         b[at + 60] = static_cast<unsigned char>(e.period);
     }
     return b;
@@ -87,10 +87,10 @@ inline Bytes master(const std::vector<Entry>& entries, long count = kAuto)
         b[at + 3] = static_cast<unsigned char>(4 * e.fieldCount);
         b[at + 4] = static_cast<unsigned char>(e.fieldByte ? e.fieldByte : e.fieldCount);
         std::memset(b.data() + at + 7, ' ', 16);
-        putText(b, at + 7, e.name, 16);
+        putText(b, at + 7, e.name, 26);
         b[at + 33] = static_cast<unsigned char>(e.period);
         std::memset(b.data() + at + 36, ' ', 14);
-        putText(b, at + 36, e.ticker, 14);
+        putText(b, at + 36, e.ticker, 17);
     }
     return b;
 }
@@ -103,8 +103,8 @@ inline Bytes xmaster(const std::vector<Entry>& entries, long count = kAuto)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::size_t at = 150 * (i + 1);
         const Entry& e = entries[i];
-        putText(b, at + 1, e.ticker, 14);
-        putText(b, at + 16, e.name, 45);
+        putText(b, at + 1, e.ticker, 15);
+        putText(b, at + 16, e.name, 46);
         b[at + 62] = static_cast<unsigned char>(e.period);
         putU16(b, at + 65, e.fileNumber);
         b[at + 70] = static_cast<unsigned char>(e.fieldBits);

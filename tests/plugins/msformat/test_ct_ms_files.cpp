@@ -181,6 +181,44 @@ TEST(MsIndex, XMasterEntriesCarryWideFileNumbers)
     EXPECT_EQ(out[0].fileNumber, 1234u);
 }
 
+TEST(MsIndex, TextFieldsEndAtTheirNulOrAtTheNextFieldRead)
+{
+    // Each text runs from its offset to the next field the reader uses: a text that fills that
+    // space is read whole, one with a NUL ends there whatever follows it.
+    struct Field {
+        IndexKind kind;
+        std::size_t at, end;  // the text's offset and the offset of the next field read
+        bool ticker;
+    } fields[] = {
+        {IndexKind::eEMaster, 11, 32, true},  {IndexKind::eEMaster, 32, 60, false},
+        {IndexKind::eMaster, 36, 53, true},   {IndexKind::eMaster, 7, 33, false},
+        {IndexKind::eXMaster, 1, 16, true},   {IndexKind::eXMaster, 16, 62, false},
+    };
+    for (const Field& f : fields) {
+        const std::size_t rec = indexRecordSize(f.kind);
+        for (bool full : {true, false}) {
+            msfixture::Bytes b(2 * rec, 0);
+            msfixture::putU16(b, f.kind == IndexKind::eXMaster ? 10 : 0, 1);
+            unsigned char* e = b.data() + rec;
+            // Every byte of the entry set, so that a text that is not stopped runs on.
+            std::memset(e, 'Z', rec);
+            std::string text(f.end - f.at, 'A');
+            for (std::size_t i = 0; i < text.size(); ++i)
+                text[i] = char('A' + i % 26);
+            if (!full)
+                e[f.at + 3] = 0;
+            std::memcpy(e + f.at, text.data(), full ? text.size() : 3);
+            std::vector<IndexEntry> out;
+            ASSERT_EQ(parseIndex(f.kind, b.data(), b.size(), out), eNoError);
+            ASSERT_EQ(out.size(), 1u);
+            const std::wstring want(text.begin(), full ? text.end() : text.begin() + 3);
+            EXPECT_EQ(f.ticker ? out[0].ticker : out[0].name, want)
+                << indexFileName(f.kind) << " at " << f.at << (full ? " full" : " short");
+            EXPECT_EQ(out[0].periodLetter, 'Z') << indexFileName(f.kind);
+        }
+    }
+}
+
 TEST(MsIndex, CountsAgainstTheEntriesPresent)
 {
     const std::vector<msfixture::Entry> two = {{"A", "a", 1}, {"B", "b", 2}};
@@ -233,6 +271,10 @@ TEST(MsIndex, FieldMasksFromEachIndexKind)
         {IndexKind::eMaster, {"A", "a", 1, 'D', 7, 0, 0xE7}, kSevenFields},
         {IndexKind::eXMaster, {"A", "a", 300, 'D', 0, 0x03}, 0},
         {IndexKind::eXMaster, {"A", "a", 300, 'D', 0, 0x3E}, 0},            // no date
+        // EMASTER has no record length beside its count: a count no layout has is none given.
+        {IndexKind::eEMaster, {"A", "a", 1, 'D', 3}, 0},
+        {IndexKind::eEMaster, {"A", "a", 1, 'D', 3, 0x07}, 0},
+        {IndexKind::eEMaster, {"A", "a", 1, 'D', 9, 0xFF}, 0},
     };
     for (Case& c : cases) {
         Bytes b = c.kind == IndexKind::eMaster    ? master({c.entry})

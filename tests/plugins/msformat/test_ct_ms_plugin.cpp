@@ -370,9 +370,10 @@ TEST_F(MsPlugin, FieldCountsOfIndexEntriesChooseTheRecordLayout)
 TEST_F(MsPlugin, OddLayoutBytesOfSevenFieldHistoriesReadTheStandardLayout)
 {
     const fs::path dir = folder("ODDLAYOUT");
-    writeFile(dir / "EMASTER", emaster({{"EM", "", 1, 'D', 7, 0xFD}}));
+    writeFile(dir / "EMASTER", emaster({{"EM", "", 1, 'D', 7, 0xFD}, {"EM3", "", 2, 'D', 3, 0x07}}));
     writeFile(dir / "XMASTER", xmaster({{"XM", "", 300, 'D', 0, 0x03}}));
     writeFile(dir / "F1.DAT", dataFile(threeBars()));
+    writeFile(dir / "F2.DAT", dataFile(threeBars()));
     writeFile(dir / "F300.MWD", dataFile(threeBars()));
     const fs::path old = folder("ODDMASTER");
     writeFile(old / "MASTER", master({{"MA", "", 1, 'D', 7, 0, 0xE7}, {"SHORT", "", 2, 'D', 3, 0, 0xE7}}));
@@ -381,10 +382,11 @@ TEST_F(MsPlugin, OddLayoutBytesOfSevenFieldHistoriesReadTheStandardLayout)
 
     auto db = openOk(dir), dbOld = openOk(old);
     ASSERT_TRUE(db && dbOld);
-    for (CtSecurity* s : {onlyCategory(db)->getSecurity("EM"), onlyCategory(db)->getSecurity("XM"),
-                          onlyCategory(dbOld)->getSecurity("MA")}) {
+    for (CtSecurity* s : {onlyCategory(db)->getSecurity("EM"), onlyCategory(db)->getSecurity("EM3"),
+                          onlyCategory(db)->getSecurity("XM"), onlyCategory(dbOld)->getSecurity("MA")}) {
+        ASSERT_TRUE(s);
         auto h = daily(s);
-        ASSERT_TRUE(h);
+        ASSERT_TRUE(h) << s->getTicker();
         ASSERT_EQ(h->numBars(), 3u) << s->getTicker();
         EXPECT_EQ(h->timestamp()[2], CtUtils::dailyTimestamp(1995, 2, 1)) << s->getTicker();
         EXPECT_EQ(h->open()[2], 12.5) << s->getTicker();

@@ -182,7 +182,7 @@ TEST(SymbolList, FilesAreAppendedSeededAndCapped)
     EXPECT_EQ(text, "IBM\tInternational Business Machines\nKO\tCoca-Cola\n^GSPC\tS&P 500\n");
     EXPECT_EQ(CtSymbolList::readFile(list).size(), 3u);
 
-    // Seeding copies valid list files only into an empty cache, and never over a filled one.
+    // Seeding copies every list file into an empty cache, and never over a filled one.
     const wxString seeds = wxString::FromUTF8(dir.file("seeds"));
     const wxString fresh = wxString::FromUTF8(dir.file("fresh/a/b"));
     wxFileName::Mkdir(seeds, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -190,8 +190,9 @@ TEST(SymbolList, FilesAreAppendedSeededAndCapped)
         std::ofstream((seeds + "/" + name).utf8_string()) << "SAP.DE\tSAP\n";
     EXPECT_TRUE(CtSymbolList::seed(fresh, seeds));
     const wxArrayString copied = CtSymbolList::listFiles(fresh);
-    ASSERT_EQ(copied.size(), 2u);
+    ASSERT_EQ(copied.size(), 3u);
     EXPECT_EQ(copied[0], "DE.XETRA.STOCK.txt");
+    EXPECT_EQ(copied[2], "XX.BAD.NAME.txt");
     EXPECT_FALSE(CtSymbolList::seed(folder, seeds));
     EXPECT_EQ(CtSymbolList::listFiles(folder).size(), 1u);
 

@@ -37,7 +37,7 @@ const char* const kCsv = "Date,Open,High,Low,Close,Volume,Adj Close\n"
 
 // What the progress dialog showed when the run ended.
 struct RunResult {
-    bool modalAtEnd = false;
+    bool modalAtEnd = false, closable = false;
     unsigned successful = 0, errors = 0, remaining = 0;
     std::vector<std::pair<wxString, wxString>> rows;
 };
@@ -88,6 +88,7 @@ protected:
             result.successful = progress->counts().successful();
             result.errors = progress->counts().errors();
             result.remaining = progress->counts().remaining();
+            result.closable = progress->FindWindow(wxID_OK) && progress->FindWindow(wxID_OK)->IsEnabled();
             wxListCtrl* rows = progress->getDetailsList();
             for (long i = 0; rows && i < rows->GetItemCount(); ++i)
                 result.rows.emplace_back(rows->GetItemText(i, 0), rows->GetItemText(i, 1));
@@ -206,7 +207,92 @@ TEST_F(DownloadDialogTest, RefusedConnectionStillEndsTheRun)
     EXPECT_TRUE(r.modalAtEnd);
     EXPECT_EQ(r.errors, 2u);
     EXPECT_EQ(r.remaining, 0u);
-    EXPECT_FALSE(marked());
+    // A run that was not cancelled marks the database even when it stored nothing.
+    EXPECT_EQ(dlg.storedHistories(), 0u);
+    EXPECT_TRUE(marked());
+    dlg.Hide();
+}
+
+TEST_F(DownloadDialogTest, EveryListHasAPageAndACategoryThatCannotBeUsedGivesOneRow)
+{
+    server.setFallback([](const std::string& target) {
+        if (queryValue(target, "s") == "IBM")
+            return HttpAnswer{200, kCsv, "text/csv", {}};
+        return HttpAnswer{404, "<html>not found</html>", "text/html", {}};
+    });
+    ASSERT_EQ(db->addCategory("US.NYSE.STOCK"), 0);
+    writeList("US.NYSE.STOCK", "KO\tCoca-Cola\nIBM\tInternational Business Machines\n");
+    // Folds onto US.NYSE.STOCK in the database, which therefore refuses to add it.
+    writeList("US.nyse.STOCK", "GE\tGeneral Electric\nF\tFord\nT\tAT&T\n");
+    // No country of the table: a page, but never a category.
+    writeList("XX.BAD.NAME", "SAP\tSAP\nBMW\tBMW\n");
+    writeList("notes", "NOTE\tNot a list\n");
+    DlgYahooDataDownload dlg;
+    dlg.Show();
+    ASSERT_EQ(dlg.getBook()->GetPageCount(), 3u);
+    EXPECT_EQ(dlg.getBook()->GetPageText(0), "US.NYSE.STOCK");
+    EXPECT_EQ(dlg.getBook()->GetPageText(1), "US.nyse.STOCK");
+    EXPECT_EQ(dlg.getBook()->GetPageText(2), "XX.BAD.NAME");
+    // Rows are ordered by symbol whatever the file's order.
+    dlg.getBook()->SetSelection(0);
+    EXPECT_EQ(dlg.getPanel(0)->getList()->GetItemText(0), "IBM");
+    EXPECT_EQ(dlg.getPanel(0)->getList()->GetItemText(1), "KO");
+    tick(dlg, 0, {"IBM"});
+    // A row added later takes its place; the ticks stay with their rows.
+    EXPECT_EQ(dlg.getPanel(0)->addRow("AAPL", "Apple"), 0);
+    EXPECT_FALSE(dlg.getPanel(0)->getList()->IsItemChecked(0));
+    EXPECT_TRUE(dlg.getPanel(0)->getList()->IsItemChecked(1));
+    EXPECT_EQ(dlg.getPanel(0)->getList()->GetItemText(1), "IBM");
+    tick(dlg, 1, {"GE", "F", "T"});
+    tick(dlg, 2, {"SAP", "BMW"});
+
+    const RunResult r = start(dlg);
+    EXPECT_TRUE(r.modalAtEnd);
+    // One row per category that cannot be used, counted once; its symbols leave the run.
+    std::string rows;
+    for (const auto& [symbol, message] : r.rows)
+        rows += (symbol + ": " + message + "\n").utf8_string();
+    EXPECT_EQ(rows, "IBM: Successfully downloaded price history.\n"
+                    "US.nyse.STOCK: Error while adding category\n"
+                    "XX.BAD.NAME: Not a valid category name\n");
+    EXPECT_EQ(r.successful, 1u);
+    EXPECT_EQ(r.errors, 2u);
+    EXPECT_EQ(r.remaining, 0u);
+    EXPECT_TRUE(r.closable);
+    for (const std::string& request : server.requests())
+        EXPECT_EQ(queryValue(request, "s"), "IBM") << request;
+    EXPECT_EQ(bars("US.NYSE.STOCK", "IBM"), 2u);
+    EXPECT_FALSE(CtObjectSmartPtr<CtCategory>(db->getCategory("US.nyse.STOCK")));
+    EXPECT_FALSE(CtObjectSmartPtr<CtCategory>(db->getCategory("XX.BAD.NAME")));
+    EXPECT_TRUE(marked());
+    dlg.Hide();
+}
+
+TEST_F(DownloadDialogTest, PageListIsOneColumnOfNamesWithItsOwnBestSize)
+{
+    writeList("US.NYSE.STOCK", "IBM\tInternational Business Machines\n");
+    writeList("US.A-VERY-LONG-NAME-OF-AN-EXCHANGE.STOCK", "X\tX\n");
+    DlgYahooDataDownload dlg;
+    dlg.Show();
+    wxeListViewForBook* pages = dlg.getBook()->getPageList();
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(static_cast<wxWindow*>(dlg.getBook()->GetListView()), static_cast<wxWindow*>(pages));
+    EXPECT_EQ(pages->GetBestSize(), wxSize(160, 100));
+    EXPECT_TRUE(pages->HasFlag(wxLC_SINGLE_SEL));
+    ASSERT_EQ(pages->GetColumnCount(), 1);
+    wxListItem column;
+    column.SetMask(wxLIST_MASK_TEXT);
+    ASSERT_TRUE(pages->GetColumn(0, column));
+    EXPECT_EQ(column.GetText(), "Pages");
+    ASSERT_EQ(pages->GetItemCount(), 2);
+    EXPECT_EQ(pages->GetItemText(1), "US.NYSE.STOCK");
+    // Choosing a name in the list turns the book to its page.
+    dlg.getBook()->SetSelection(0);
+    pages->Select(1);
+    EXPECT_EQ(dlg.getBook()->GetSelection(), 1);
+    EXPECT_TRUE(dlg.getPanel(1)->isLoaded());
+    tvltest::settleForShot();
+    EXPECT_TRUE(dlgtest::saveScreenshot(dlg, "download_dialog_pages.png"));
     dlg.Hide();
 }
 
