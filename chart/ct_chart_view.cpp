@@ -12,14 +12,12 @@
 #include "ct_scale.h"
 #include "ct_series_id.h"
 #include "ct_zone.h"
-#include "dlg_chart_configuration.h"
-#include "dlg_price_history.h"
-#include "wnd_chart_frame.h"
 
 #include <wx/artprov.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/mdi.h>
 #include <wx/menu.h>
 #include <wx/scrolbar.h>
@@ -92,14 +90,17 @@ unsigned numBarsOf(const CtChart* chart)
     return h ? h->numBars() : 0;
 }
 
-// A chart frame is a child of the main window; without one there is nowhere to open it.
-WndChartFrame* newChartFrame()
-{
-    wxMDIParentFrame* parent = wxTheApp ? wxDynamicCast(wxTheApp->GetTopWindow(), wxMDIParentFrame) : nullptr;
-    return parent ? new WndChartFrame(parent) : nullptr;
-}
+// Constant-initialised, so the maker handed over during static initialisation is kept.
+constinit CtChartView::FrameMaker gFrameMaker = nullptr;
 
 } // namespace
+
+wxDEFINE_EVENT(ctEVT_CHART_VIEW_REQUEST, wxCommandEvent);
+
+void CtChartView::setFrameMaker(FrameMaker make)
+{
+    gFrameMaker = make;
+}
 
 CtChartView* CtChartView::createChartView(CtSecurity* security, Ct::CtPeriod period, Ct::CtPriceObjType type,
                                           CtTemplate* tmpl)
@@ -169,7 +170,7 @@ CtChart* CtChartView::getChart() const
 
 int CtChartView::createWindow()
 {
-    WndChartFrame* frame = newChartFrame();
+    wxFrame* frame = gFrameMaker ? gFrameMaker() : nullptr;
     if (!frame)
         return eFailedToCloseWindow;
     window = frame;
@@ -807,9 +808,16 @@ void CtChartView::onConfigureIndicator(unsigned index)
 
 void CtChartView::onChartConfiguration()
 {
-    DlgChartConfiguration dialog(this, this);
-    if (dialog.ShowModal() == wxID_OK)
-        refreshChart();
+    askAbove(ID_CONFIGURE_CHART);
+}
+
+void CtChartView::askAbove(int request)
+{
+    // The dialogs stand above the engine: the window that holds the view shows them for it.
+    wxCommandEvent ask(ctEVT_CHART_VIEW_REQUEST, request);
+    ask.SetEventObject(this);
+    ask.SetExtraLong(long(securityId));
+    ProcessWindowEvent(ask);
 }
 
 void CtChartView::onRemoveAllIndicators()
@@ -850,9 +858,7 @@ void CtChartView::onOpenQuoteEditor()
 {
     if (!registered)
         return;
-    // Saved edits come back as a change notification, which repaints this view.
-    DlgPriceHistory editor(securityId, this);
-    editor.ShowModal();
+    askAbove(ID_OPEN_QUOTE_EDITOR);
 }
 
 void CtChartView::onShowHideVolumeBars()

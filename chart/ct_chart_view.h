@@ -20,6 +20,7 @@
 
 #include <vector>
 
+class wxFrame;
 class wxMenu;
 class CtChartTooltipWindow;
 class wxScrollBar;
@@ -29,6 +30,12 @@ class CtChartist;
 class CtSecurity;
 class CtTemplate;
 
+/// What a chart view asks of the windows that hold it, since the dialogs stand above the engine:
+/// the id is ID_CONFIGURE_CHART (the chart configuration dialog) or ID_OPEN_QUOTE_EDITOR (the quote
+/// editor of the security whose full id is the extra long); the object is the view. It travels
+/// up from the view as a command does; the chart frame answers it.
+wxDECLARE_EXPORTED_EVENT(CT_API, ctEVT_CHART_VIEW_REQUEST, wxCommandEvent);
+
 /// The chart window. Its frame owns it: the toolkit destroys it with the frame, so a holder
 /// of a reference must not outlive that window.
 ///
@@ -37,6 +44,12 @@ class CtTemplate;
 /// bar-based horizontal position after every resize.
 class CT_API CtChartView : public CtView, public wxWindow, public CtPriceHistoryChangeReactor {
 public:
+    /// Makes the frame a new chart view opens in, or null when there is nowhere to open one.
+    using FrameMaker = wxFrame* (*)();
+    /// Takes the maker of chart frames, which the program's windows hand over as it starts;
+    /// without one, createWindow fails.
+    static void setFrameMaker(FrameMaker make);
+
     /// A chartist for the security (its price style set), a view on it in a new frame titled
     /// with the chartist's title; null for a null security or when the window fails.
     static CtChartView* createChartView(CtSecurity* security, Ct::CtPeriod period, Ct::CtPriceObjType type,
@@ -142,6 +155,8 @@ private:
     void onRemoveIndicsFromCurZone();
     void onShowHideVolumeBars();
     void onOpenQuoteEditor();
+    /// Sends a request of ctEVT_CHART_VIEW_REQUEST up to the windows that hold the view.
+    void askAbove(int request);
 
     CtObjectSmartPtr<CtChartist> chartist;
     unsigned securityId = 0;

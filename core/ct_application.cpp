@@ -1,19 +1,13 @@
 #include "ct_application.h"
 
-#include "ct_art_provider.h"
-#include "ct_color_scheme.h"
+#include "ct_app_hooks.h"
 #include "ct_data_change.h"
 #include "ct_data_interfaces.h"
 #include "ct_data_provider_repository.h"
-#include "ct_data_selector_dlg.h"
-#include "ct_drawable.h"
 #include "ct_errors.h"
 #include "ct_help.h"
 #include "ct_http.h"
-#include "ct_main_window.h"
 #include "ct_preferences.h"
-#include "ct_talib_indicator.h"
-#include "ct_template.h"
 #include "wx_config_ex.h"
 #include "wxe_standard_paths.h"
 
@@ -26,6 +20,28 @@
 namespace {
 
 CtApplication* gApp = nullptr;
+
+// A core without the floors above it: no art, no main window, no database to choose.
+class NoHooks final : public CtAppHooks {
+public:
+    void pushArtProvider() override {}
+    wxFrame* createMainWindow(const wxString&, const wxSize&) override { return nullptr; }
+    bool showMainWindow(wxFrame*) override { return false; }
+    CtObjectSmartPtr<CtDatabase> chooseDatabase(wxFrame*) override { return {}; }
+    void addBuiltInIndicators(CtIndicatorRegistry&) override {}
+    void addDataDownloader(wxFrame*, CtDataDownloader*) override {}
+    wxWindow* activeChild(wxFrame*) override { return nullptr; }
+    void freePrototypeRegistries() override {}
+};
+
+constinit NoHooks gNoHooks;
+// Constant-initialised, so the hooks handed over during static initialisation are kept.
+constinit CtAppHooks* gHooks = nullptr;
+
+CtAppHooks& hooks()
+{
+    return gHooks ? *gHooks : gNoHooks;
+}
 
 // The largest side of a native window the window system takes.
 constexpr long kMaxFrameSide = 32767;
@@ -109,7 +125,7 @@ bool CtApplication::OnInit()
 
 bool CtApplication::startUp()
 {
-    wxArtProvider::Push(new ArtProvider);
+    hooks().pushArtProvider();
     SetExitOnFrameDelete(true);
     socketsInitialized = wxSocketBase::Initialize();
     CtHttp::globalInit();
@@ -126,7 +142,7 @@ bool CtApplication::startUp()
         width = 500;
     if (height < 1 || height > kMaxFrameSide)
         height = 400;
-    mainWindow = CtMainWindow::create(CT_PRODUCT_TITLE, wxSize(int(width), int(height)));
+    mainWindow = hooks().createMainWindow(CT_PRODUCT_TITLE, wxSize(int(width), int(height)));
     // Plug-ins may ask for the main window or the active view while they unload, after the
     // window has gone: they must get null, not a destroyed window.
     if (mainWindow)
@@ -138,16 +154,13 @@ bool CtApplication::startUp()
             }
             e.Skip();
         });
-    CtMainWindow::restoreAndShow(mainWindow);
+    hooks().showMainWindow(mainWindow);
     SetTopWindow(mainWindow);
 
     for (const wxString& file : CtPluginLoader::listPluginFiles(CtPluginLoader::defaultFolder()))
         loadPlugin(file);
 
-    {
-        CtDataSelectorDlg selector(mainWindow);
-        changeDatabase(selector.getDatabase(false));
-    }
+    changeDatabase(hooks().chooseDatabase(mainWindow));
     if (!database)
         return false;
 
@@ -197,14 +210,13 @@ void CtApplication::shutDown()
     database.reset();
     // The registries are emptied while the plug-ins are still loaded: a provider or prototype
     // that a plug-in left registered is released by code that still exists.
-    CtDrawableRepository::cleanUp();
-    CtColorSchemeRepository::cleanUp();
+    hooks().freePrototypeRegistries();
     CtDataProviderRepository::destroy();
     plugins.unloadAll();
     // A plug-in's unload may have looked the repository up again.
     CtDataProviderRepository::destroy();
     CtDataChangeReactorMgr::destroy();
-    setDefaultTemplate(nullptr);
+    releaseDefaultTemplate();
     // Set() deletes the current translations and leaves no dangling global behind.
     wxTranslations::Set(nullptr);
     if (wxConfigBase::Get(false) == config.get())
@@ -218,6 +230,13 @@ void CtApplication::shutDown()
 CtApplication* CtApplication::getApp()
 {
     return gApp;
+}
+
+CtAppHooks* CtApplication::setHooks(CtAppHooks* given)
+{
+    CtAppHooks* old = gHooks;
+    gHooks = given;
+    return old;
 }
 
 wxConfigEx& CtApplication::getConfig()
@@ -264,7 +283,7 @@ int CtApplication::loadPlugin(const wxString& path)
 int CtApplication::registerDataDownloader(CtDataDownloader* downloader)
 {
     if (mainWindow)
-        CtMainWindow::addDataDownloader(mainWindow, downloader);
+        hooks().addDataDownloader(mainWindow, downloader);
     return eNoError;
 }
 
@@ -272,7 +291,7 @@ CtView* CtApplication::activeView() const
 {
     if (!mainWindow)
         return nullptr;
-    return viewOfChild(CtMainWindow::activeChild(mainWindow));
+    return viewOfChild(hooks().activeChild(mainWindow));
 }
 
 CtView* CtApplication::viewOfChild(wxWindow* child)
@@ -317,7 +336,7 @@ wxString CtApplication::getErrorDesc(int code) const
 
 void CtApplication::addBuiltInIndicators()
 {
-    addTaLibIndicators(indicators);
+    hooks().addBuiltInIndicators(indicators);
 }
 
 void CtApplication::readGlobalVars()

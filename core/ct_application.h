@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class CtAppHooks;
 class CtDatabase;
 class CtDataDownloader;
 class CtIndicator;
@@ -68,6 +69,10 @@ public:
 
     /// The application instance, or null when none exists.
     static CtApplication* getApp();
+    /// Takes the steps of start-up and shutdown that the floors above the core supply (the
+    /// program's windows hand them over while it starts); null leaves those steps out. Returns
+    /// the hooks it replaces.
+    static CtAppHooks* setHooks(CtAppHooks* hooks);
 
     /// The configuration store.
     wxConfigEx& getConfig();

@@ -1,15 +1,8 @@
 #include "ct_preferences.h"
 
-#include "ct_application.h"
-#include "ct_errors.h"
-#include "ct_message_box.h"
-#include "ct_talib_indicator.h"
-#include "ct_template.h"
 #include "wx_config_ex.h"
 
 #include <wx/config.h>
-#include <wx/filename.h>
-#include <wx/intl.h>
 
 #include <algorithm>
 
@@ -22,9 +15,9 @@ long mainZoneHeight = 300;
 long volmZoneHeight = 100;
 long indcZoneHeight = 75;
 
-CtObjectSmartPtr<CtTemplate> gDefaultTemplate;
-
 namespace {
+
+CtDefaultTemplateSteps gTemplateSteps;
 
 const char* const kGroup = "/global";
 
@@ -37,9 +30,15 @@ void readClamped(wxConfigBase* config, const char* key, long& value, long lo, lo
 
 } // namespace
 
-void setDefaultTemplate(CtTemplate* t)
+void setDefaultTemplateSteps(const CtDefaultTemplateSteps& steps)
 {
-    gDefaultTemplate = t;
+    gTemplateSteps = steps;
+}
+
+void releaseDefaultTemplate()
+{
+    if (gTemplateSteps.release)
+        gTemplateSteps.release();
 }
 
 void readGlobalVars(wxConfigBase* config)
@@ -51,19 +50,8 @@ void readGlobalVars(wxConfigBase* config)
     config->Read("showTooltip", &showTooltip, showTooltip);
     config->Read("showLegends", &showLegends, showLegends);
     config->Read("defaultTemplateFileName", &defaultTemplateFileName, defaultTemplateFileName);
-    if (!defaultTemplateFileName.empty()) {
-        // A template that does not load is reported and skipped: it must neither stop the
-        // program from starting nor pose as the default for every new chart.
-        CtObjectSmartPtr<CtTemplate> t(new CtTemplate);
-        const int rc = t->loadFromFile(wxFileName(defaultTemplateFileName));
-        if (rc == eNoError) {
-            setDefaultTemplate(t);
-            warnOfIndicatorsDrawingNothing(indicatorsOf(*t));
-        } else
-            ctMessageBox(wxString::Format(_("The default template could not be loaded:\n%s\n%s%s"),
-                                          defaultTemplateFileName, _("Error description: "), ctErrorDesc(rc)),
-                         CT_PRODUCT_TITLE, wxOK | wxICON_ERROR);
-    }
+    if (!defaultTemplateFileName.empty() && gTemplateSteps.load)
+        gTemplateSteps.load(defaultTemplateFileName);
     config->Read("useDefaultTemplate", &useDefaultTemplate, useDefaultTemplate);
     readClamped(config, "priceObjType", priceObjType, kMinPriceObjType, kMaxPriceObjType);
     readClamped(config, "mainZoneHeight", mainZoneHeight, kMinZoneHeight, kMaxZoneHeight);

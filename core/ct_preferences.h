@@ -6,7 +6,6 @@
 
 #include <wx/string.h>
 
-class CtTemplate;
 class wxConfigBase;
 
 /// Charts show tooltips (key "showTooltip", default true).
@@ -26,16 +25,24 @@ extern CT_API long volmZoneHeight;
 /// Height of new indicator zones in pixels (key "indcZoneHeight", default 75).
 extern CT_API long indcZoneHeight;
 
-/// The program-wide default template; null when none is loaded.
-extern CT_API CtObjectSmartPtr<CtTemplate> gDefaultTemplate;
-
 /// The range that stored price styles are brought into.
 constexpr long kMinPriceObjType = 1, kMaxPriceObjType = 3;
 /// The range that stored zone heights are brought into (that of the preferences page).
 constexpr long kMinZoneHeight = 1, kMaxZoneHeight = 99999999;
 
-/// Releases the current default template and holds t (which may be null).
-CT_API void setDefaultTemplate(CtTemplate* t);
+/// What the preferences need of the default template that one of them names. The template
+/// itself (gDefaultTemplate, ct_template.h) is kept by the templates, which stand above the
+/// core and hand these steps over as the program starts.
+struct CtDefaultTemplateSteps {
+    /// Loads the file as the default template; one that does not load is reported and skipped.
+    void (*load)(const wxString& fileName) = nullptr;
+    /// Lets the default template go.
+    void (*release)() = nullptr;
+};
+/// Takes the steps readGlobalVars and releaseDefaultTemplate carry out.
+CT_API void setDefaultTemplateSteps(const CtDefaultTemplateSteps& steps);
+/// Lets the program-wide default template go (nothing before the steps are handed over).
+CT_API void releaseDefaultTemplate();
 /// Reads the preferences from "/global/", each falling back to its current value, and loads
 /// the default template they name (one that does not load is reported in a message box and
 /// does not become the default); the store's path is kept.

@@ -11,7 +11,9 @@
 #include "ct_preferences.h"
 #include "ct_talib_indicator.h"
 #include "ct_template.h"
+#include "dlg_price_history.h"
 
+#include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -55,6 +57,16 @@ bool roomForIndicators(const CtChartist& chartist, unsigned count)
     return false;
 }
 
+// A chart frame is a child of the main window; without one there is nowhere to open it.
+wxFrame* newChartFrame()
+{
+    wxMDIParentFrame* parent = wxTheApp ? wxDynamicCast(wxTheApp->GetTopWindow(), wxMDIParentFrame) : nullptr;
+    return parent ? new WndChartFrame(parent) : nullptr;
+}
+
+// Every program links the whole app library, so new chart views find their frames from the start.
+[[maybe_unused]] const bool kFrameMakerGiven = (CtChartView::setFrameMaker(&newChartFrame), true);
+
 } // namespace
 
 WndChartFrame::WndChartFrame(wxMDIParentFrame* parent) : FBChartFrame(parent)
@@ -65,6 +77,7 @@ WndChartFrame::WndChartFrame(wxMDIParentFrame* parent) : FBChartFrame(parent)
     menuChart->Check(ID_SHOW_LEGENDS, showLegends);
     Bind(wxEVT_MENU, &WndChartFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
     Bind(wxEVT_UPDATE_UI, &WndChartFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
+    Bind(ctEVT_CHART_VIEW_REQUEST, &WndChartFrame::onViewRequest, this);
 }
 
 WndChartFrame::~WndChartFrame()
@@ -73,6 +86,7 @@ WndChartFrame::~WndChartFrame()
     leaveParent();
     Unbind(wxEVT_MENU, &WndChartFrame::onPeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
     Unbind(wxEVT_UPDATE_UI, &WndChartFrame::onUpdatePeriodicity, this, ID_PERIOD_DAILY, ID_PERIOD_YEARLY);
+    Unbind(ctEVT_CHART_VIEW_REQUEST, &WndChartFrame::onViewRequest, this);
 }
 
 CtChartView* WndChartFrame::getChartView() const
@@ -387,6 +401,22 @@ void WndChartFrame::onConfigureChart(wxCommandEvent&)
     DlgChartConfiguration dialog(view, this);
     if (dialog.ShowModal() == wxID_OK)
         view->refreshChart();
+}
+
+void WndChartFrame::onViewRequest(wxCommandEvent& event)
+{
+    auto* view = dynamic_cast<CtChartView*>(event.GetEventObject());
+    if (!view)
+        return;
+    if (event.GetId() == ID_CONFIGURE_CHART) {
+        DlgChartConfiguration dialog(view, view);
+        if (dialog.ShowModal() == wxID_OK)
+            view->refreshChart();
+    } else if (event.GetId() == ID_OPEN_QUOTE_EDITOR) {
+        // Saved edits come back as a change notification, which repaints the view.
+        DlgPriceHistory editor(unsigned(event.GetExtraLong()), view);
+        editor.ShowModal();
+    }
 }
 
 WndChartFrame* activeChartFrame(wxWindow* mainWindow)

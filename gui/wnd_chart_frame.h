@@ -68,6 +68,8 @@ protected:
     void onConfigureChart(wxCommandEvent& event) override;
 
 private:
+    /// Shows what a chart view inside asks for: its chart configuration or its quote editor.
+    void onViewRequest(wxCommandEvent& event);
     int currentPriceStyle() const;
     void refresh();
 

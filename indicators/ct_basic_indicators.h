@@ -1,6 +1,7 @@
 // The price and volume indicators that every chart shows in its main and volume zones.
 #pragma once
 
+#include "ct_drawable.h"
 #include "ct_indicator.h"
 
 class CtPriceObj;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ct_defs.h"
+#include "ct_drawable.h"
 #include "ct_indicator.h"
 
 #include <wx/string.h>

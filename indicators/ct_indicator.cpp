@@ -1,6 +1,7 @@
 #include "ct_indicator.h"
 
 #include "ct_color_scheme.h"
+#include "ct_drawable.h"
 #include "ct_errors.h"
 
 #include <charconv>

@@ -4,6 +4,7 @@
 
 #include "corv_alloc.h"
 #include "ct_defs.h"
+#include "ct_drawable.h"
 #include "ct_indicator.h"
 
 #include <wx/string.h>

@@ -1,6 +1,7 @@
 // An indicator computed by one function of the TA-Lib catalog (the library and our own functions).
 #pragma once
 
+#include "ct_drawable.h"
 #include "ct_indicator.h"
 
 #include <wx/colour.h>

@@ -1,8 +1,12 @@
 #include "ct_template.h"
 
+#include "ct_application.h"
 #include "ct_errors.h"
 #include "ct_file_dialog.h"
 #include "ct_indicator_xml.h"
+#include "ct_message_box.h"
+#include "ct_preferences.h"
+#include "ct_talib_indicator.h"
 #include "ct_xml_file.h"
 
 #include <wx/filedlg.h>
@@ -11,6 +15,37 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 #include <wx/xml/xml.h>
+
+CtObjectSmartPtr<CtTemplate> gDefaultTemplate;
+
+namespace {
+
+void loadDefaultTemplate(const wxString& fileName)
+{
+    // A template that does not load is reported and skipped: it must neither stop the
+    // program from starting nor pose as the default for every new chart.
+    CtObjectSmartPtr<CtTemplate> t(new CtTemplate);
+    const int rc = t->loadFromFile(wxFileName(fileName));
+    if (rc == eNoError) {
+        setDefaultTemplate(t);
+        warnOfIndicatorsDrawingNothing(indicatorsOf(*t));
+    } else
+        ctMessageBox(wxString::Format(_("The default template could not be loaded:\n%s\n%s%s"),
+                                      fileName, _("Error description: "), ctErrorDesc(rc)),
+                     CT_PRODUCT_TITLE, wxOK | wxICON_ERROR);
+}
+
+// The preferences only name the default template: loading and holding it is ours. Every
+// program links the whole app library, so this runs before anything reads the preferences.
+[[maybe_unused]] const bool kDefaultTemplateStepsGiven =
+    (setDefaultTemplateSteps({&loadDefaultTemplate, [] { setDefaultTemplate(nullptr); }}), true);
+
+} // namespace
+
+void setDefaultTemplate(CtTemplate* t)
+{
+    gDefaultTemplate = t;
+}
 
 CtTemplate::CtTemplate() = default;
 

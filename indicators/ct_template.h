@@ -48,6 +48,11 @@ private:
     mutable bool modified = false;
 };
 
+/// The program-wide default template that the preferences name; null when none is loaded.
+extern CT_API CtObjectSmartPtr<CtTemplate> gDefaultTemplate;
+/// Releases the current default template and holds t (which may be null).
+CT_API void setDefaultTemplate(CtTemplate* t);
+
 /// The template's indicators in order (no references handed out).
 CT_API std::vector<const CtIndicator*> indicatorsOf(const CtTemplate& tmpl);
 

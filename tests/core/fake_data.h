@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ct_data_interfaces.h"
+#include "ct_drawable.h"
 #include "ct_errors.h"
 #include "ct_indicator.h"
 #include "ct_price_history.h"

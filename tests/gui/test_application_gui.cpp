@@ -4,6 +4,7 @@
 #include "ct_data_interfaces.h"
 #include "ct_data_provider_repository.h"
 #include "ct_preferences.h"
+#include "ct_template.h"
 
 #include <wx/artprov.h>
 #include <wx/frame.h>

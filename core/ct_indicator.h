@@ -1,10 +1,13 @@
 // The indicator interface and the small value types of its parameters.
+//
+// The interface sits in the core because the calculator, the registry and the help reach
+// indicators through it; the indicators and the chart engine implement and draw them
+// (indicators/ct_indicator.cpp holds the members that work on drawables).
 #pragma once
 
 #include "corv_alloc.h"
 #include "ct_atom.h"
 #include "ct_defs.h"
-#include "ct_drawable.h"
 #include "ct_object.h"
 #include "ct_series.h"
 
@@ -13,6 +16,7 @@
 #include <wx/string.h>
 
 class CtCalculator;
+class CtDrawable;
 
 /// The tag of a CtValue; indicator parameters use only eInt32 and eDouble.
 enum CtValueType {
