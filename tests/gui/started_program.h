@@ -105,11 +105,22 @@ protected:
     /// A file in the test's own folder.
     wxString path(const char* name) const { return wxString::FromUTF8(app.folder().file(name)); }
 
-    /// A picture of the main window under the build folder's screenshots/.
-    void shot(const char* name)
+    /// A picture of the main window, also saved under the build folder's screenshots/ when
+    /// named.
+    wxImage shot(const char* name = nullptr)
     {
         tvltest::settleForShot();
-        EXPECT_TRUE(tvltest::saveWindowShot(main, shots + "/" + name));
+        const wxImage image = tvltest::windowShot(main, name ? shots + "/" + name : wxString());
+        EXPECT_TRUE(image.IsOk());
+        return image;
+    }
+    /// What a picture of the main window shows of the chart frame's chart area.
+    wxImage chartArea(const wxImage& picture, WndChartFrame* frame) const
+    {
+        CtChartView* view = frame->getChartView();
+        const wxRect area(tvltest::placeInShot(view, main).GetPosition(), view->chartAreaSize());
+        EXPECT_TRUE(wxRect(picture.GetSize()).Contains(area));
+        return wxRect(picture.GetSize()).Contains(area) ? picture.GetSubImage(area) : wxImage();
     }
 
     struct Box {
