@@ -3,6 +3,7 @@
 // dialogs, and the split list beside it while the editor is modal.
 #include "ct_calculator.h"
 #include "ct_chart.h"
+#include "ct_chart_config.h"
 #include "ct_chart_menu.h"
 #include "ct_chart_view.h"
 #include "ct_symbol_selector_dlg.h"
@@ -63,6 +64,32 @@ wxString dateText(int64 stamp)
 {
     const CtCalendarDate d = CtUtils::barDate(stamp);
     return wxDateTime(wxDateTime::wxDateTime_t(d.day), wxDateTime::Month(d.month - 1), d.year).Format("%x");
+}
+
+/// The largest run of rows without a candle body between the highest and the lowest candle in
+/// the view's main zone, as a share of the rows from the one to the other; -1 without candles.
+double largestGapBetweenCandles(wxWindow* shotOf, CtChartView* view)
+{
+    const wxImage shot = tvltest::windowShot(shotOf);
+    const CtZone* zone = view->getChart()->getMainZone();
+    const wxPoint at = tvltest::placeInShot(view, shotOf).GetPosition();
+    const int top = at.y + zone->getOrigin().y - view->vertScroll().pos;
+    const wxColour up = gChartAllConfig.priceObj.candleUpColor, down = gChartAllConfig.priceObj.candleDownColor;
+    int first = -1, last = -1, gap = 0, run = 0;
+    for (int y = top; y < top + zone->getHeight(); ++y) {
+        const wxRect row(at.x + zone->getOrigin().x, y, zone->getWidth(), 1);
+        if (tvltest::pixelsOfColour(shot, row, up) + tvltest::pixelsOfColour(shot, row, down) == 0) {
+            ++run;
+            continue;
+        }
+        if (first < 0)
+            first = y;
+        else
+            gap = std::max(gap, run);
+        last = y;
+        run = 0;
+    }
+    return first < 0 || last == first ? -1.0 : double(gap) / (last - first);
 }
 
 /// The modal dialog of that class on the screen, or null.
@@ -766,6 +793,8 @@ TEST_F(PriceHistoryEditor, ChartOpensTheEditorAndShowsTheSavedSplit)
     ASSERT_EQ(shown->numBars(), kBars);
     EXPECT_NEAR(shown->close()[0], 100, 3);
     EXPECT_TRUE(dlgtest::saveScreenshot(*mainWindow, "chart_before_split.png"));
+    // Half the price from the split bar on: the candles stand in two bands far apart.
+    EXPECT_GT(largestGapBetweenCandles(mainWindow, view), 0.5);
 
     const CtZone* mainZone = view->getChart()->getMainZone();
     std::vector<CtMenuEntry> menu =
@@ -843,6 +872,10 @@ TEST_F(PriceHistoryEditor, ChartOpensTheEditorAndShowsTheSavedSplit)
     EXPECT_DOUBLE_EQ(shown->close()[kSplitBar], bars->close()[kSplitBar]);
     EXPECT_EQ(shown->close()[kBars], 51);
     EXPECT_TRUE(dlgtest::saveScreenshot(*mainWindow, "chart_after_split.png"));
+    // Adjusted, the prices run on at one level: no band stands apart.
+    const double gap = largestGapBetweenCandles(mainWindow, view);
+    EXPECT_GE(gap, 0.0);
+    EXPECT_LT(gap, 0.2);
 
     wxTheApp->SetTopWindow(nullptr);
     delete view->GetParent();
