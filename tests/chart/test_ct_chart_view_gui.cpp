@@ -150,11 +150,9 @@ protected:
         const wxImage screen = tvltest::windowShot(mainWindow, wxString(base + "_screen.png"));
         EXPECT_TRUE(screen.IsOk());
         const wxSize area = view->chartAreaSize();
-        const wxRect place(tvltest::placeInShot(view, mainWindow).GetPosition(), area);
-        EXPECT_TRUE(wxRect(screen.GetSize()).Contains(place)) << "the chart area lies inside the frame";
-        if (!screen.IsOk() || !wxRect(screen.GetSize()).Contains(place))
-            return {chart, wxImage()};
-        const wxImage shown = screen.GetSubImage(place);
+        const wxImage shown = tvltest::partOfShot(screen, view, mainWindow, area);
+        if (!shown.IsOk())
+            return {chart, shown};
         const int top = view->vertScroll().pos;
         int wrong = 0;
         const int rows = std::min(area.y, chart.GetHeight() - top), columns = std::min(area.x, chart.GetWidth());

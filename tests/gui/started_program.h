@@ -118,9 +118,7 @@ protected:
     wxImage chartArea(const wxImage& picture, WndChartFrame* frame) const
     {
         CtChartView* view = frame->getChartView();
-        const wxRect area(tvltest::placeInShot(view, main).GetPosition(), view->chartAreaSize());
-        EXPECT_TRUE(wxRect(picture.GetSize()).Contains(area));
-        return wxRect(picture.GetSize()).Contains(area) ? picture.GetSubImage(area) : wxImage();
+        return tvltest::partOfShot(picture, view, main, view->chartAreaSize());
     }
 
     struct Box {

@@ -5,6 +5,7 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -121,6 +122,17 @@ wxRect placeInShot(wxWindow* child, wxWindow* shotOf)
     if (!gtk_widget_translate_coordinates(child->m_widget, outer, 0, 0, &x, &y))
         return wxRect();
     return wxRect(x, y, size.x, size.y);
+}
+
+wxImage partOfShot(const wxImage& shot, wxWindow* child, wxWindow* shotOf, const wxSize& size)
+{
+    wxRect part = placeInShot(child, shotOf);
+    if (size != wxDefaultSize)
+        part.SetSize(size);
+    const bool inside = shot.IsOk() && !part.IsEmpty() && wxRect(shot.GetSize()).Contains(part);
+    EXPECT_TRUE(inside) << "the window's area " << part.x << "," << part.y << " " << part.width << "x"
+                        << part.height << " lies inside the picture";
+    return inside ? shot.GetSubImage(part) : wxImage();
 }
 
 namespace {

@@ -21,6 +21,10 @@ wxImage windowShot(wxWindow* window, const wxString& file = wxString());
 /// Where a child's client area lies in the picture of one of its parent windows.
 wxRect placeInShot(wxWindow* child, wxWindow* shotOf);
 
+/// The part of a picture of shotOf that shows the child's client area (or only its top-left
+/// part of that size); an invalid image (and a test failure) when it lies outside the picture.
+wxImage partOfShot(const wxImage& shot, wxWindow* child, wxWindow* shotOf, const wxSize& size = wxDefaultSize);
+
 /// How many pixels of the region (clipped to both images) differ by more than tolerance in a
 /// channel; images of different sizes differ everywhere.
 int differingPixels(const wxImage& a, const wxImage& b, const wxRect& region, int tolerance = 0);
