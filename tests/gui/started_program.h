@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app_fixture.h"
+#include "chart_pictures.h"
 #include "ct_chartist.h"
 #include "ct_chart_view.h"
 #include "ct_data_interfaces.h"
@@ -117,8 +118,7 @@ protected:
     /// What a picture of the main window shows of the chart frame's chart area.
     wxImage chartArea(const wxImage& picture, WndChartFrame* frame) const
     {
-        CtChartView* view = frame->getChartView();
-        return tvltest::partOfShot(picture, view, main, view->chartAreaSize());
+        return tvltest::chartAreaInShot(picture, frame, main);
     }
 
     struct Box {

@@ -7,7 +7,6 @@
 #include "ct_command_ids.h"
 #include "ct_errors.h"
 #include "ct_template.h"
-#include "ct_zone.h"
 #include "started_program.h"
 
 #include <wx/filedlg.h>
@@ -195,10 +194,7 @@ TEST_F(ChartFileProgram, IndicatorsSavedAsTemplateAreAddedToAnotherChart)
     const wxImage added = chartArea(shot("template_added.png"), empty);
     // The RSI's zone opened below the prices, its black curve drawn in it.
     ASSERT_EQ(empty->getChart()->numZones(), 3u);
-    CtZone* rsi = empty->getChart()->zoneAt(2);
-    const wxRect rsiZone(rsi->getOrigin().x, rsi->getOrigin().y - empty->getChartView()->vertScroll().pos,
-                         rsi->getWidth(), rsi->getHeight());
-    EXPECT_GT(tvltest::pixelsOfColour(added, rsiZone, *wxBLACK), 100);
+    EXPECT_GT(tvltest::pixelsOfColour(added, tvltest::zoneInChartArea(empty, 2), *wxBLACK), 100);
     EXPECT_GT(tvltest::differingPixels(bare, added), 1000);
 
     // A template that does not read: its error, nothing added.

@@ -1,6 +1,7 @@
 // The indicator commands in the running program: Add Indicator in a chart frame, and Configure
 // and Remove in the chart's context menu, with the chart changing at once.
 #include "app_fixture.h"
+#include "chart_pictures.h"
 #include "ct_calculator.h"
 #include "ct_chart.h"
 #include "ct_chart_menu.h"
@@ -102,16 +103,6 @@ wxPoint insideZone(CtChart* chart, unsigned zone)
 const wxColour kLineColour(255, 0, 255);
 wxColour lineColour() { return kLineColour; }
 
-// A zone's rectangle in a picture of the chart frame.
-wxRect zoneInShot(WndChartFrame* frame, unsigned zone)
-{
-    CtChartView* view = frame->getChartView();
-    CtZone* z = view->getChart()->zoneAt(zone);
-    const wxPoint at = tvltest::placeInShot(view, frame).GetPosition();
-    return wxRect(at.x + z->getOrigin().x, at.y + z->getOrigin().y - view->vertScroll().pos, z->getWidth(),
-                  z->getHeight());
-}
-
 // Pixels of the picture in the line colour outside the rectangle.
 int lineColourOutside(const wxImage& shot, const wxRect& inside)
 {
@@ -186,9 +177,9 @@ TEST(IndicatorCommands, AddConfigureAndRemoveAnIndicatorOnAChart)
     wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     const wxImage sma50 = tvltest::windowShot(chartFrame, shots + "/chart_with_sma50.png");
     // The line is drawn in the main zone, and nothing changed elsewhere.
-    EXPECT_GT(tvltest::pixelsOfColour(sma50, zoneInShot(chartFrame, 0), kLineColour), 200);
-    EXPECT_EQ(lineColourOutside(sma50, zoneInShot(chartFrame, 0)), 0);
-    EXPECT_TRUE(zoneInShot(chartFrame, 0).Contains(tvltest::differingRegion(pricesOnly, sma50)));
+    EXPECT_GT(tvltest::pixelsOfColour(sma50, tvltest::zoneInShot(chartFrame, chartFrame, 0), kLineColour), 200);
+    EXPECT_EQ(lineColourOutside(sma50, tvltest::zoneInShot(chartFrame, chartFrame, 0)), 0);
+    EXPECT_TRUE(tvltest::zoneInShot(chartFrame, chartFrame, 0).Contains(tvltest::differingRegion(pricesOnly, sma50)));
 
     // Configure from the context menu -> period 20 -> OK: redrawn as SMA(20).
     std::vector<CtMenuEntry> menu = view->contextMenuAt(insideZone(chart, 0));
@@ -203,11 +194,11 @@ TEST(IndicatorCommands, AddConfigureAndRemoveAnIndicatorOnAChart)
     EXPECT_EQ(firstComputedBar(chart, main->indicatorAt(1)), 19u);
     const wxImage sma20 = tvltest::windowShot(chartFrame, shots + "/chart_with_sma20.png");
     // The shorter average follows the prices more closely: another line in the same zone.
-    EXPECT_GT(tvltest::pixelsOfColour(sma20, zoneInShot(chartFrame, 0), kLineColour), 200);
-    EXPECT_EQ(lineColourOutside(sma20, zoneInShot(chartFrame, 0)), 0);
+    EXPECT_GT(tvltest::pixelsOfColour(sma20, tvltest::zoneInShot(chartFrame, chartFrame, 0), kLineColour), 200);
+    EXPECT_EQ(lineColourOutside(sma20, tvltest::zoneInShot(chartFrame, chartFrame, 0)), 0);
     const wxRect changed = tvltest::differingRegion(sma50, sma20);
     EXPECT_FALSE(changed.IsEmpty());
-    EXPECT_TRUE(zoneInShot(chartFrame, 0).Contains(changed));
+    EXPECT_TRUE(tvltest::zoneInShot(chartFrame, chartFrame, 0).Contains(changed));
 
     // An oscillator opens a zone of its own, titled by its label; configuring retitles it.
     driver.expect(chooseIndicator("RSI"));
@@ -223,10 +214,10 @@ TEST(IndicatorCommands, AddConfigureAndRemoveAnIndicatorOnAChart)
     settle(20);
     const wxImage rsi9 = tvltest::windowShot(chartFrame, shots + "/chart_with_sma20_rsi9.png");
     // Its curve (black) and the mountains beyond 70 and 30 (red, green) fill the new zone.
-    const wxRect rsiZone = zoneInShot(chartFrame, 2);
+    const wxRect rsiZone = tvltest::zoneInShot(chartFrame, chartFrame, 2);
     EXPECT_GT(tvltest::pixelsOfColour(rsi9, rsiZone, *wxBLACK), 200);
     EXPECT_GT(tvltest::pixelsOfColour(rsi9, rsiZone, *wxRED, 60) + tvltest::pixelsOfColour(rsi9, rsiZone, *wxGREEN, 60), 50);
-    EXPECT_GT(tvltest::pixelsOfColour(rsi9, zoneInShot(chartFrame, 0), kLineColour), 200);
+    EXPECT_GT(tvltest::pixelsOfColour(rsi9, tvltest::zoneInShot(chartFrame, chartFrame, 0), kLineColour), 200);
 
     // Remove takes them off the chart.
     menu = view->contextMenuAt(insideZone(chart, 0));

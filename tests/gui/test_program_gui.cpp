@@ -1,5 +1,6 @@
 // The program end to end on the display: first start, charts, commands, shutdown.
 #include "app_fixture.h"
+#include "chart_pictures.h"
 #include "ct_about_box.h"
 #include "ct_market_zen.h"
 #include "ct_command_ids.h"
@@ -32,7 +33,6 @@
 
 #include "ct_calculator.h"
 #include "ct_chart.h"
-#include "ct_chart_config.h"
 #include "ct_chart_view.h"
 #include "ct_chartist.h"
 #include "ct_zone.h"
@@ -185,8 +185,7 @@ TEST(Program, FirstStartChartsAndShutdown)
         ASSERT_NE(first, nullptr);
         // The chart shows: candle bodies of both colours, volume bars.
         auto chartArea = [&](const wxImage& shot, WndChartFrame* chartFrame) {
-            CtChartView* view = chartFrame->getChartView();
-            return tvltest::partOfShot(shot, view, frame, view->chartAreaSize());
+            return tvltest::chartAreaInShot(shot, chartFrame, frame);
         };
         const wxImage firstChart = chartArea(oneChart, first);
         EXPECT_GT(tvltest::pixelsOfColour(firstChart, gChartAllConfig.priceObj.candleUpColor), 50);
