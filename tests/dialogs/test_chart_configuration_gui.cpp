@@ -76,7 +76,10 @@ TEST_F(ChartConfigurationTest, ApplyRepaintsTheChartAndOkWithSaveKeepsItForNewCh
         EXPECT_GT(countColour(view->chartBitmap(), kMagenta), 200) << "a wider grid in the new colour";
         applied = true;
         tvltest::settleForShot();
-        EXPECT_TRUE(tvltest::saveWindowShot(mainWindow, shot("chart_configuration_applied.png")));
+        const wxImage shown = tvltest::partOfShot(tvltest::windowShot(mainWindow, shot("chart_configuration_applied.png")),
+                                                  view, mainWindow, view->chartAreaSize());
+        EXPECT_GT(tvltest::pixelsOfColour(shown, kBlue), 50) << "the display shows the new colours";
+        EXPECT_GT(tvltest::pixelsOfColour(shown, kMagenta), 200);
         for (std::size_t page = 0; page < notebook->GetPageCount(); ++page) {
             notebook->SetSelection(page);
             tvltest::settleForShot();
