@@ -22,6 +22,7 @@
 
 #include <wx/datectrl.h>
 #include <wx/mdi.h>
+#include <wx/settings.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -233,7 +234,11 @@ TEST_F(PriceHistoryEditor, ListsTheBarsNewestFirstInTheirColours)
         for (int id : {int(FBDlgPriceHistoryBase::ID_MODIFY), int(wxID_REMOVE), int(wxID_SAVE)})
             EXPECT_FALSE(editor.FindWindow(id)->IsEnabled()) << id;
         EXPECT_TRUE(editor.FindWindow(wxID_ADD)->IsEnabled());
-        EXPECT_TRUE(dlgtest::saveScreenshot(editor, "price_history.png"));
+        // Every bar rises: every row shows green, none red.
+        const wxImage shot = dlgtest::screenshot(editor, "price_history.png");
+        const wxRect rows = tvltest::placeInShot(list, &editor);
+        EXPECT_GT(tvltest::pixelsOfColour(shot, rows, wxColour(170, 255, 170)), rows.width * rows.height / 2);
+        EXPECT_EQ(tvltest::pixelsOfColour(shot, rows, wxColour(255, 170, 170)), 0);
         return true;
     });
     runEditor(editor, script);
@@ -624,6 +629,11 @@ TEST_F(PriceHistoryEditor, SplitListStaysUsableBesideTheModalEditor)
         // The editor shows the split bar selected.
         const long row = long(kBars) - 1 - long(kSplitBar);
         EXPECT_EQ(editor.getList()->GetItemState(row, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+        // The selected bar's row shows selected in the editor's list.
+        const wxImage shot = tvltest::windowShot(&editor);
+        const wxRect rows = tvltest::placeInShot(editor.getList(), &editor);
+        EXPECT_GT(tvltest::pixelsOfColour(shot, rows, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), 8),
+                  rows.width * 10);
         EXPECT_TRUE(dlgtest::saveScreenshot(*splits, "split_details.png"));
         return true;
     });
@@ -844,7 +854,10 @@ TEST_F(PriceHistoryEditor, ChartOpensTheEditorAndShowsTheSavedSplit)
         if (!splits->IsShownOnScreen())
             return false;
         tvltest::settleForShot();
-        EXPECT_TRUE(dlgtest::saveScreenshot(*splits, "split_list.png"));
+        // The entry's row shows in the colour of even rows.
+        const wxImage shot = dlgtest::screenshot(*splits, "split_list.png");
+        const wxRect list = tvltest::placeInShot(splits->getList(), splits);
+        EXPECT_GT(tvltest::pixelsOfColour(shot, list, wxColour(127, 204, 204)), list.width * 10);
         press(*splits, FBDlgSplitDetailsBase::ID_APPLY_ALL);
         EXPECT_TRUE(splits->getEntries().empty());
         press(*splits, wxID_CANCEL);
