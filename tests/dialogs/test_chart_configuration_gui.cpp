@@ -303,7 +303,8 @@ TEST_F(ChartConfigurationTest, FontPickerChoosesFontAndColourInItsOwnDialog)
         dlg.setFont(big);
         dlg.setColour(kBlue);
         tvltest::settleForShot();
-        EXPECT_TRUE(tvltest::saveWindowShot(&dlg, shot("font_colour_dialog.png")));
+        // The colour button shows the colour set.
+        EXPECT_GT(tvltest::pixelsOfColour(tvltest::windowShot(&dlg, shot("font_colour_dialog.png")), kBlue), 500);
         dlgtest::press(dlg, wxID_OK);
     });
     picker->showFontDialog();
