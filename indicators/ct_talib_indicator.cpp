@@ -23,6 +23,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,12 +50,6 @@ std::string stripPrefix(std::string text, const char* prefix)
     const size_t n = std::strlen(prefix);
     if (text.compare(0, n, prefix) == 0) text.erase(0, n);
     return text;
-}
-
-// The buffer of a series shifted so that element b is bar b; null without data.
-const double* barIndexed(const CtSeries& s)
-{
-    return s.data ? s.data - s.offset : nullptr;
 }
 
 void setEmpty(CtSeries& s)
@@ -257,25 +252,56 @@ int TaLibIndicator::calculate(const Corv_vector<CtSeries>& inputs,
 
     if (info && !inputs.empty() && CtTaCatalog::paramHolderAlloc(function, &holder) == TA_SUCCESS) {
         rc = TA_SUCCESS;
-        end = static_cast<int>(inputs[0].last);
-        size_t cursor = 0;
-        // Every series the function reads narrows the range, so no bar outside a series is read.
-        auto narrow = [&](const CtSeries& s) {
-            start = std::max(start, static_cast<int>(s.first));
-            end = std::min(end, static_cast<int>(s.last));
+        // The series each input reads, in the order the inputs take them: a price input one
+        // per column it names, a real input one.
+        struct Binding {
+            unsigned input;
+            int column; // 0..5 for a price column, -1 for a real input
+            const CtSeries* series;
         };
+        std::vector<Binding> bindings;
+        size_t cursor = 0;
         for (unsigned i = 0; i < info->nbInput && rc == TA_SUCCESS; ++i) {
             const TA_InputParameterInfo* in = nullptr;
             CtTaCatalog::getInputParameterInfo(function, i, &in);
             if (in->type == TA_Input_Price) {
-                const double* columns[6] = {};
-                for (int k = 0; k < 6; ++k) {
-                    if (!(in->flags & kPriceFlags[k])) continue;
-                    if (cursor >= inputs.size()) break;
-                    const CtSeries& s = inputs[cursor++];
-                    columns[k] = barIndexed(s);
-                    narrow(s);
-                }
+                for (int k = 0; k < 6 && cursor < inputs.size(); ++k)
+                    if (in->flags & kPriceFlags[k]) bindings.push_back({i, k, &inputs[cursor++]});
+            } else if (in->type == TA_Input_Real) {
+                if (cursor >= inputs.size())
+                    rc = TA_BAD_PARAM;
+                else
+                    bindings.push_back({i, -1, &inputs[cursor++]});
+            } else {
+                ++cursor;
+            }
+        }
+        // The range every series covers. The library reads the bars of its look-back before
+        // the start it is given, so it is handed the series from that first common bar on, as
+        // its bar 0: it then reads no bar before any series begins (an indicator's output, a
+        // column with leading gaps, a buffer that holds only its own bars).
+        end = static_cast<int>(inputs[0].last);
+        for (const Binding& b : bindings) {
+            start = std::max(start, static_cast<int>(b.series->first));
+            end = std::min(end, static_cast<int>(b.series->last));
+        }
+        if (rc == TA_SUCCESS && end < start) rc = TA_OUT_OF_RANGE_END_INDEX;
+        auto from = [&start](const CtSeries& s) -> const double* {
+            return s.data ? s.data + (start - static_cast<int>(s.offset)) : nullptr;
+        };
+        for (unsigned i = 0; i < info->nbInput && rc == TA_SUCCESS; ++i) {
+            const TA_InputParameterInfo* in = nullptr;
+            CtTaCatalog::getInputParameterInfo(function, i, &in);
+            const double* columns[6] = {};
+            const double* real = nullptr;
+            for (const Binding& b : bindings) {
+                if (b.input != i) continue;
+                if (b.column < 0)
+                    real = from(*b.series);
+                else
+                    columns[b.column] = from(*b.series);
+            }
+            if (in->type == TA_Input_Price) {
                 hlc[0] = columns[1];
                 hlc[1] = columns[2];
                 hlc[2] = columns[3];
@@ -283,15 +309,7 @@ int TaLibIndicator::calculate(const Corv_vector<CtSeries>& inputs,
                                                         columns[2], columns[3], columns[4],
                                                         columns[5]);
             } else if (in->type == TA_Input_Real) {
-                if (cursor >= inputs.size()) {
-                    rc = TA_BAD_PARAM;
-                    break;
-                }
-                const CtSeries& s = inputs[cursor++];
-                narrow(s);
-                rc = CtTaCatalog::setInputParamRealPtr(holder, i, barIndexed(s));
-            } else {
-                ++cursor;
+                rc = CtTaCatalog::setInputParamRealPtr(holder, i, real);
             }
         }
         // Parameters never loaded keep the catalog's defaults.
@@ -304,7 +322,10 @@ int TaLibIndicator::calculate(const Corv_vector<CtSeries>& inputs,
             rc = i < outputs.size() ? CtTaCatalog::setOutputParamRealPtr(
                                           holder, i, const_cast<double*>(outputs[i].data))
                                     : TA_BAD_PARAM;
-        if (rc == TA_SUCCESS) rc = CtTaCatalog::callFunc(holder, start, end, &begIdx, &nbElement);
+        if (rc == TA_SUCCESS) {
+            rc = CtTaCatalog::callFunc(holder, 0, end - start, &begIdx, &nbElement);
+            begIdx += start;
+        }
         CtTaCatalog::paramHolderFree(holder);
     }
 
@@ -325,10 +346,10 @@ int TaLibIndicator::calculate(const Corv_vector<CtSeries>& inputs,
         CtSeries& s = outputs[index];
         int beg = 0, nb = 0;
         double* out = const_cast<double*>(s.data);
-        const TA_RetCode r = out ? func(start, end, hlc[0], hlc[1], hlc[2], period, &beg, &nb, out)
+        const TA_RetCode r = out ? func(0, end - start, hlc[0], hlc[1], hlc[2], period, &beg, &nb, out)
                                  : TA_BAD_PARAM;
         if (r == TA_SUCCESS && nb > 0)
-            setComputed(s, beg, nb);
+            setComputed(s, start + beg, nb);
         else
             setEmpty(s);
     };

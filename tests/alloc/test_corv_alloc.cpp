@@ -5,10 +5,13 @@
 #include <atomic>
 #include <cstring>
 #include <dlfcn.h>
+#include <malloc.h>
+#include <string>
 
 namespace {
 
 std::atomic<long> heapBlocks{0}, heapFrees{0};
+std::atomic<std::size_t> lastBlockSize{0};
 
 template <class F>
 F real(const char* symbol)
@@ -25,6 +28,7 @@ void* CorvAlloc::operator new(std::size_t size)
 {
     static const auto next = real<void* (*)(std::size_t)>("_ZN9CorvAllocnwEm");
     ++heapBlocks;
+    lastBlockSize = size;
     return next(size);
 }
 
@@ -38,7 +42,18 @@ extern "C" void CorvFree(void* block)
 
 TEST(CorvAlloc, FreeOfNullDoesNothing)
 {
+    char* held = static_cast<char*>(CorvMalloc(64));
+    std::memset(held, 'x', 64);
+    const struct mallinfo2 before = mallinfo2();
     CorvFree(nullptr);
+    CorvAlloc::operator delete(nullptr);
+    CorvAlloc::operator delete[](nullptr);
+    const struct mallinfo2 after = mallinfo2();
+    // The heap neither gave nor took a byte, and the block held stays ours and untouched.
+    EXPECT_EQ(after.uordblks, before.uordblks);
+    EXPECT_EQ(after.fordblks, before.fordblks);
+    EXPECT_EQ(std::string(held, 64), std::string(64, 'x'));
+    CorvFree(held);
 }
 
 TEST(CorvAlloc, ReallocRefusesToShrinkKeepsEqualAndCopiesWhenGrowing)
@@ -69,13 +84,17 @@ TEST(CorvAlloc, SizesAboveFourGigabytesAreNotTruncated)
     // A 32-bit size would wrap 4 GiB + 16 to 16 bytes and hand out a tiny block.
     const std::size_t huge = (std::size_t(1) << 32) + 16;
     Corv_allocator<char> alloc;
+    lastBlockSize = 0;
     try {
         char* p = alloc.allocate(huge);
-        p[huge - 1] = 1; // the whole block is ours
+        ASSERT_NE(p, nullptr);
+        EXPECT_GE(malloc_usable_size(p), huge) << "the whole block is ours";
+        p[huge - 1] = 1;
         alloc.deallocate(p, huge);
     } catch (const std::bad_alloc&) {
-        SUCCEED() << "a refusal is reported as std::bad_alloc";
+        // A refusal is reported as std::bad_alloc, of the size asked for.
     }
+    EXPECT_EQ(lastBlockSize.load(), huge) << "the shared heap was asked for the whole size";
 }
 
 TEST(CorvAlloc, FailureIsStandardBadAlloc)

@@ -133,8 +133,14 @@ protected:
         view->GetEventHandler()->ProcessEvent(e);
     }
 
-    /// Saves the chart picture, and the frame as the display shows it.
-    void snapshot(const std::string& name)
+    struct Pictures {
+        wxImage chart; ///< the chart's own picture
+        wxImage shown; ///< what the display shows of the chart area
+    };
+    /// Saves the chart picture, and the frame as the display shows it; returns both, once the
+    /// display is checked to show the chart's picture from the current vertical scroll
+    /// position (the rows of a drag line aside).
+    Pictures snapshot(const std::string& name)
     {
         view->Refresh(false);
         for (int i = 0; i < 15; ++i) {
@@ -142,8 +148,46 @@ protected:
             wxMilliSleep(20);
         }
         const std::string base = std::string(TVL_BINARY_DIR) + "/" + name;
-        view->chartBitmap().SaveFile(wxString(base + ".png"), wxBITMAP_TYPE_PNG);
-        tvltest::saveWindowShot(mainWindow, wxString(base + "_screen.png"));
+        const wxImage chart = view->chartBitmap().ConvertToImage();
+        chart.SaveFile(wxString(base + ".png"), wxBITMAP_TYPE_PNG);
+        const wxImage screen = tvltest::windowShot(mainWindow, wxString(base + "_screen.png"));
+        EXPECT_TRUE(screen.IsOk());
+        const wxSize area = view->chartAreaSize();
+        const wxImage shown = tvltest::partOfShot(screen, view, mainWindow, area);
+        if (!shown.IsOk())
+            return {chart, shown};
+        const int top = view->vertScroll().pos;
+        int wrong = 0;
+        const int rows = std::min(area.y, chart.GetHeight() - top), columns = std::min(area.x, chart.GetWidth());
+        for (int y = 0; y < rows; ++y) {
+            if (view->isResizingZone() && std::abs(y - dragTo) <= 2)
+                continue;
+            for (int x = 0; x < columns; ++x) {
+                // The theme rounds the corners of the tab page over the chart.
+                if ((x < 4 || x >= area.x - 4) && (y < 4 || y >= area.y - 4))
+                    continue;
+                wrong += tvltest::pixelsOfColour(shown, wxRect(x, y, 1, 1),
+                                                 wxColour(chart.GetRed(x, y + top), chart.GetGreen(x, y + top),
+                                                          chart.GetBlue(x, y + top))) == 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "the display shows the chart's picture from row " << top;
+        return {chart, shown};
+    }
+    /// The row of the chart area where the drag line of a zone edge is drawn.
+    int dragTo = -1000;
+
+    /// How many pixels of row y (chart area coordinates) are the drag line's grey.
+    static int greyInRow(const wxImage& shown, int y)
+    {
+        return tvltest::pixelsOfColour(shown, wxRect(0, y, shown.GetWidth(), 1), wxColour(128, 128, 128));
+    }
+
+    /// The rectangle of a zone in chart area coordinates.
+    wxRect zoneRect(unsigned index) const
+    {
+        CtZone* z = chart()->zoneAt(index);
+        return wxRect(z->getOrigin().x, z->getOrigin().y - view->vertScroll().pos, z->getWidth(), z->getHeight());
     }
 
     /// Bottom edge of a zone in window coordinates.
@@ -186,7 +230,11 @@ TEST_F(ChartViewTest, OpensAtTheNewestBarWithBothScrollBarsUnderItsControl)
     const wxBitmap& bmp = view->chartBitmap();
     EXPECT_EQ(bmp.GetWidth(), area.x);
     EXPECT_EQ(bmp.GetHeight(), chart()->chartHeight());
-    snapshot("chart_view_open");
+    const wxImage shown = snapshot("chart_view_open").shown;
+    // The newest bars stand at the right of the main zone: its right quarter is not plain.
+    const wxRect main = zoneRect(0);
+    EXPECT_GT(tvltest::distinctColours(shown, wxRect(main.GetRight() - main.width / 4, main.y, main.width / 4,
+                                                     main.height)), 2);
 }
 
 TEST_F(ChartViewTest, ChartTallerThanTheToolkitCanPaintStaysUsable)
@@ -217,7 +265,7 @@ TEST_F(ChartViewTest, ZoomingKeepsTheNewestBarInView)
     EXPECT_LT(chart()->numVisibleBars(), fitNormal);
     EXPECT_EQ(chart()->lastVisibleBar(), kBars - 1);
     EXPECT_EQ(view->horzScroll().pos, view->horzScroll().maxPos());
-    snapshot("chart_view_zoom_in");
+    const wxImage zoomed = snapshot("chart_view_zoom_in").shown;
 
     chart()->setZoomWidth(Ct::eZoomMaxOut);
     view->refreshChart();
@@ -227,7 +275,8 @@ TEST_F(ChartViewTest, ZoomingKeepsTheNewestBarInView)
     view->refreshChart();
     EXPECT_EQ(chart()->getCandleWidth(), normal);
     EXPECT_EQ(chart()->lastVisibleBar(), kBars - 1);
-    snapshot("chart_view_zoom_normal");
+    const wxImage unzoomed = snapshot("chart_view_zoom_normal").shown;
+    EXPECT_GT(tvltest::differingPixels(zoomed, unzoomed, zoneRect(0)), 100) << "wider candles look different";
 }
 
 TEST_F(ChartViewTest, ScrollingMovesTheBarsByWholeBars)
@@ -241,7 +290,9 @@ TEST_F(ChartViewTest, ScrollingMovesTheBarsByWholeBars)
     view->chartBitmap();
     EXPECT_EQ(chart()->firstVisibleBar(), 0u);
     EXPECT_EQ(chart()->lastVisibleBar(), visible - 1);
-    snapshot("chart_view_scrolled_start");
+    const wxImage start = snapshot("chart_view_scrolled_start").chart;
+    EXPECT_GT(tvltest::differingPixels(start, newest, zoneRect(0)), 100)
+        << "the oldest bars are not the newest";
 
     wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEDOWN, 0, wxHORIZONTAL);
     view->GetEventHandler()->ProcessEvent(line);
@@ -285,7 +336,8 @@ TEST_F(ChartViewTest, ScrollingMovesTheBarsByWholeBars)
     EXPECT_EQ(view->vertScroll().pos, oneNotch) << "four quarters of a notch scroll as one";
     view->scrollToVert(100000);
     EXPECT_EQ(view->vertScroll().pos, view->vertScroll().maxPos());
-    snapshot("chart_view_scrolled_down");
+    ASSERT_GT(view->vertScroll().pos, 0);
+    snapshot("chart_view_scrolled_down"); // shows the chart from the scrolled row
 }
 
 TEST_F(ChartViewTest, DraggingAZoneBottomEdgeResizesIt)
@@ -302,7 +354,10 @@ TEST_F(ChartViewTest, DraggingAZoneBottomEdgeResizesIt)
     mouse(wxEVT_LEFT_DOWN, x, y);
     EXPECT_TRUE(view->isResizingZone());
     mouse(wxEVT_MOTION, x, y + 20);
-    snapshot("chart_view_dragging");
+    dragTo = y + 20;
+    const wxImage dragged = snapshot("chart_view_dragging").shown;
+    EXPECT_EQ(greyInRow(dragged, y + 20), dragged.GetWidth()) << "the drag line crosses the chart";
+    EXPECT_LT(greyInRow(view->chartBitmap().ConvertToImage(), y + 20), dragged.GetWidth()) << "on the display only";
     mouse(wxEVT_LEFT_UP, x, y + 40);
     EXPECT_FALSE(view->isResizingZone());
     EXPECT_EQ(main->getHeight(), before + 40);
@@ -328,7 +383,7 @@ TEST_F(ChartViewTest, DraggingAZoneBottomEdgeResizesIt)
 TEST_F(ChartViewTest, ANewBarStoredInTheDatabaseIsShownAtOnce)
 {
     open();
-    view->chartBitmap();
+    const wxImage before = view->chartBitmap().ConvertToImage();
     ASSERT_FALSE(view->needsRepaint());
     CtObjectSmartPtr<CtPriceHistory> next(makeBars(1, kBars));
     ASSERT_EQ(security->storePriceHistory(next), 0);
@@ -339,7 +394,9 @@ TEST_F(ChartViewTest, ANewBarStoredInTheDatabaseIsShownAtOnce)
     view->chartBitmap();
     EXPECT_EQ(chart()->lastVisibleBar(), kBars) << "a chart at its newest bar follows the new one";
     EXPECT_EQ(view->horzScroll().pos, view->horzScroll().maxPos());
-    snapshot("chart_view_new_bar");
+    const wxImage after = snapshot("chart_view_new_bar").chart;
+    EXPECT_GT(tvltest::differingPixels(before, after, zoneRect(0)), 0)
+        << "the bars moved to make room for the new one";
 }
 
 TEST_F(ChartViewTest, AnIntradayChartIgnoresEndOfDayChanges)
@@ -503,7 +560,9 @@ TEST_F(ChartViewTest, AChartThatCannotBeLaidOutShowsOnlyItsBackground)
             if (wxColour(img.GetRed(x, y), img.GetGreen(x, y), img.GetBlue(x, y)) != bg)
                 ++other;
     EXPECT_EQ(other, 0);
-    snapshot("chart_view_no_layout");
+    const wxImage shown = snapshot("chart_view_no_layout").shown;
+    const wxRect inside(4, 4, shown.GetWidth() - 8, shown.GetHeight() - 8); // the tab's corners aside
+    EXPECT_EQ(tvltest::pixelsOfColour(shown, inside, bg), inside.width * inside.height);
 }
 
 TEST_F(ChartViewTest, FewBarsSitAtTheRightEdgeWithoutScrolling)
@@ -654,6 +713,7 @@ TEST_F(ChartViewTest, TitlesLegendsAndDateLabelsStayInsideTheZonesAtEveryPeriodA
 TEST_F(ChartViewTest, ContextMenuCommandsChangeTheChart)
 {
     open();
+    const wxImage opened = view->chartBitmap().ConvertToImage();
     CtObjectSmartPtr<StubIndicator> rsi(new StubIndicator("RSI"));
     rsi->addLine();
     ASSERT_EQ(chartist()->addIndicator(rsi), 0);
@@ -695,7 +755,9 @@ TEST_F(ChartViewTest, ContextMenuCommandsChangeTheChart)
     EXPECT_EQ(chart()->numZones(), 2u);
     EXPECT_EQ(chart()->getMainZone()->numIndicator(), 1u) << "the price stays";
     EXPECT_LE(chart()->getVolumeZone()->numIndicator(), 1u);
-    snapshot("chart_view_after_menu");
+    const wxImage after = snapshot("chart_view_after_menu").chart;
+    EXPECT_EQ(tvltest::differingPixels(opened, after), 0)
+        << "with everything added removed again, the chart looks as it did";
 }
 
 TEST_F(ChartViewTest, ACopySharesTheChartAndEachPaintsAtItsOwnWidth)

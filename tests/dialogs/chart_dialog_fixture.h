@@ -135,13 +135,7 @@ protected:
 /// Pixels of exactly that colour in the bitmap.
 inline int countColour(const wxBitmap& bitmap, const wxColour& colour)
 {
-    const wxImage image = bitmap.ConvertToImage();
-    const unsigned char* p = image.GetData();
-    int n = 0;
-    for (int i = 0, count = image.GetWidth() * image.GetHeight(); i < count; ++i, p += 3)
-        if (p[0] == colour.Red() && p[1] == colour.Green() && p[2] == colour.Blue())
-            ++n;
-    return n;
+    return tvltest::pixelsOfColour(bitmap.ConvertToImage(), colour);
 }
 
 } // namespace dlgtest

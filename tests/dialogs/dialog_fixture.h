@@ -115,4 +115,12 @@ inline bool saveScreenshot(wxWindow& window, const wxString& name)
     return tvltest::saveWindowShot(&window, TVL_BINARY_DIR "/screenshots/" + name);
 }
 
+/// The same picture, returned to be looked at (invalid, and a test failure, when not taken).
+inline wxImage screenshot(wxWindow& window, const wxString& name)
+{
+    const wxImage image = tvltest::windowShot(&window, TVL_BINARY_DIR "/screenshots/" + name);
+    EXPECT_TRUE(image.IsOk()) << name;
+    return image;
+}
+
 } // namespace dlgtest

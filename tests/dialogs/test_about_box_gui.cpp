@@ -13,6 +13,7 @@
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 #include <wx/listbook.h>
+#include <wx/statbmp.h>
 #include <wx/uiaction.h>
 
 #include <filesystem>
@@ -98,8 +99,32 @@ TEST(AboutBox, ShowsBuildNumberIconAndLogo)
         EXPECT_EQ(box.GetTitle(), "About Corvanta Tavelor");
         EXPECT_EQ(box.buildText(), "BuildId:201301050");
         EXPECT_EQ(box.GetBackgroundColour(), wxColour(222, 233, 244));
-        if (!shotFile("about_box").empty())
-            tvltest::saveWindowShot(&box, shotFile("about_box"));
+        const wxImage shot = tvltest::windowShot(&box, shotFile("about_box"));
+        ASSERT_TRUE(shot.IsOk());
+        // Two pictures, the 128-pixel icon and the 64-pixel logo, each shown as its art draws it.
+        std::vector<wxSize> shown;
+        for (wxWindow* child : box.GetChildren()) {
+            auto* picture = dynamic_cast<wxStaticBitmap*>(child);
+            if (!picture)
+                continue;
+            const wxImage art = picture->GetBitmap().ConvertToImage();
+            ASSERT_TRUE(art.IsOk());
+            shown.push_back(art.GetSize());
+            const wxRect place = tvltest::placeInShot(picture, &box);
+            const wxPoint at = place.GetPosition() + (place.GetSize() - art.GetSize()) / 2;
+            int opaque = 0, same = 0;
+            for (int y = 0; y < art.GetHeight(); ++y)
+                for (int x = 0; x < art.GetWidth(); ++x) {
+                    if (art.HasAlpha() && art.GetAlpha(x, y) < 255)
+                        continue;
+                    ++opaque;
+                    const wxColour want(art.GetRed(x, y), art.GetGreen(x, y), art.GetBlue(x, y));
+                    same += tvltest::pixelsOfColour(shot, wxRect(at.x + x, at.y + y, 1, 1), want, 8);
+                }
+            EXPECT_GT(opaque, art.GetWidth() * art.GetHeight() / 10) << "the art has a picture to show";
+            EXPECT_GE(same, opaque * 95 / 100) << "the shot shows the art of " << art.GetWidth() << " pixels";
+        }
+        EXPECT_EQ(shown, (std::vector<wxSize>{wxSize(128, 128), wxSize(64, 64)}));
     }
     wxArtProvider::Pop();
 }

@@ -76,11 +76,24 @@ TEST_F(ChartConfigurationTest, ApplyRepaintsTheChartAndOkWithSaveKeepsItForNewCh
         EXPECT_GT(countColour(view->chartBitmap(), kMagenta), 200) << "a wider grid in the new colour";
         applied = true;
         tvltest::settleForShot();
-        EXPECT_TRUE(tvltest::saveWindowShot(mainWindow, shot("chart_configuration_applied.png")));
+        const wxImage shown = tvltest::partOfShot(tvltest::windowShot(mainWindow, shot("chart_configuration_applied.png")),
+                                                  view, mainWindow, view->chartAreaSize());
+        EXPECT_GT(tvltest::pixelsOfColour(shown, kBlue), 50) << "the display shows the new colours";
+        EXPECT_GT(tvltest::pixelsOfColour(shown, kMagenta), 200);
+        wxImage previous;
         for (std::size_t page = 0; page < notebook->GetPageCount(); ++page) {
             notebook->SetSelection(page);
             tvltest::settleForShot();
-            EXPECT_TRUE(tvltest::saveWindowShot(&dlg, shot("chart_configuration_page") + wxString::Format("%zu.png", page)));
+            const wxImage picture =
+                tvltest::windowShot(&dlg, shot("chart_configuration_page") + wxString::Format("%zu.png", page));
+            ASSERT_TRUE(picture.IsOk());
+            if (previous.IsOk()) {
+                // Each page shows in turn, inside the notebook only.
+                const wxRect changed = tvltest::differingRegion(previous, picture);
+                EXPECT_GT(changed.width * changed.height, 1000) << "page " << page;
+                EXPECT_TRUE(tvltest::placeInShot(notebook, &dlg).Contains(changed)) << "page " << page;
+            }
+            previous = picture;
         }
         dlg.saveBox()->SetValue(true);
         dlgtest::press(dlg, wxID_OK);
@@ -290,7 +303,8 @@ TEST_F(ChartConfigurationTest, FontPickerChoosesFontAndColourInItsOwnDialog)
         dlg.setFont(big);
         dlg.setColour(kBlue);
         tvltest::settleForShot();
-        EXPECT_TRUE(tvltest::saveWindowShot(&dlg, shot("font_colour_dialog.png")));
+        // The colour button shows the colour set.
+        EXPECT_GT(tvltest::pixelsOfColour(tvltest::windowShot(&dlg, shot("font_colour_dialog.png")), kBlue), 500);
         dlgtest::press(dlg, wxID_OK);
     });
     picker->showFontDialog();

@@ -119,7 +119,10 @@ TEST_F(ExportTest, ThirtyBarsToPngAndJpeg)
         EXPECT_EQ(previewSize.x, copy->calcWidth(0, 29));
         EXPECT_EQ(previewSize.y, copy->chartHeight());
         tvltest::settleForShot();
-        EXPECT_TRUE(tvltest::saveWindowShot(&dlg, shot("export_dialog.png")));
+        const wxImage dialogShot = tvltest::windowShot(&dlg, shot("export_dialog.png"));
+        // The preview shows in the dialog: its up and down candles.
+        for (const wxColour& c : {wxColour(0, 160, 0), wxColour(160, 0, 0)})
+            EXPECT_GT(tvltest::pixelsOfColour(dialogShot, c), 100) << c.GetAsString();
 
         for (int i = 0; i < 4; ++i)
             dlgtest::press(dlg, wxID_SAVE);
@@ -156,7 +159,10 @@ TEST_F(ExportTest, ThirtyBarsToPngAndJpeg)
         EXPECT_GT(countColour(pngBitmap, c), 200);
         EXPECT_EQ(countColour(pngBitmap, c), countColour(screen, c)) << c.GetAsString();
     }
-    EXPECT_TRUE(tvltest::saveWindowShot(mainWindow, shot("export_screen.png")));
+    const wxImage shown = tvltest::partOfShot(tvltest::windowShot(mainWindow, shot("export_screen.png")), view,
+                                              mainWindow, view->chartAreaSize());
+    for (const wxColour& c : {wxColour(0, 160, 0), wxColour(160, 0, 0)})
+        EXPECT_EQ(tvltest::pixelsOfColour(shown, c), countColour(screen, c)) << "on the display " << c.GetAsString();
 
     const wxImage jpeg = load(file("IBM.JPG"));
     ASSERT_TRUE(jpeg.IsOk());

@@ -3,6 +3,7 @@
 // dialogs, and the split list beside it while the editor is modal.
 #include "ct_calculator.h"
 #include "ct_chart.h"
+#include "ct_chart_config.h"
 #include "ct_chart_menu.h"
 #include "ct_chart_view.h"
 #include "ct_symbol_selector_dlg.h"
@@ -21,6 +22,7 @@
 
 #include <wx/datectrl.h>
 #include <wx/mdi.h>
+#include <wx/settings.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -63,6 +65,32 @@ wxString dateText(int64 stamp)
 {
     const CtCalendarDate d = CtUtils::barDate(stamp);
     return wxDateTime(wxDateTime::wxDateTime_t(d.day), wxDateTime::Month(d.month - 1), d.year).Format("%x");
+}
+
+/// The largest run of rows without a candle body between the highest and the lowest candle in
+/// the view's main zone, as a share of the rows from the one to the other; -1 without candles.
+double largestGapBetweenCandles(wxWindow* shotOf, CtChartView* view)
+{
+    const wxImage shot = tvltest::windowShot(shotOf);
+    const CtZone* zone = view->getChart()->getMainZone();
+    const wxPoint at = tvltest::placeInShot(view, shotOf).GetPosition();
+    const int top = at.y + zone->getOrigin().y - view->vertScroll().pos;
+    const wxColour up = gChartAllConfig.priceObj.candleUpColor, down = gChartAllConfig.priceObj.candleDownColor;
+    int first = -1, last = -1, gap = 0, run = 0;
+    for (int y = top; y < top + zone->getHeight(); ++y) {
+        const wxRect row(at.x + zone->getOrigin().x, y, zone->getWidth(), 1);
+        if (tvltest::pixelsOfColour(shot, row, up) + tvltest::pixelsOfColour(shot, row, down) == 0) {
+            ++run;
+            continue;
+        }
+        if (first < 0)
+            first = y;
+        else
+            gap = std::max(gap, run);
+        last = y;
+        run = 0;
+    }
+    return first < 0 || last == first ? -1.0 : double(gap) / (last - first);
 }
 
 /// The modal dialog of that class on the screen, or null.
@@ -206,7 +234,11 @@ TEST_F(PriceHistoryEditor, ListsTheBarsNewestFirstInTheirColours)
         for (int id : {int(FBDlgPriceHistoryBase::ID_MODIFY), int(wxID_REMOVE), int(wxID_SAVE)})
             EXPECT_FALSE(editor.FindWindow(id)->IsEnabled()) << id;
         EXPECT_TRUE(editor.FindWindow(wxID_ADD)->IsEnabled());
-        EXPECT_TRUE(dlgtest::saveScreenshot(editor, "price_history.png"));
+        // Every bar rises: every row shows green, none red.
+        const wxImage shot = dlgtest::screenshot(editor, "price_history.png");
+        const wxRect rows = tvltest::placeInShot(list, &editor);
+        EXPECT_GT(tvltest::pixelsOfColour(shot, rows, wxColour(170, 255, 170)), rows.width * rows.height / 2);
+        EXPECT_EQ(tvltest::pixelsOfColour(shot, rows, wxColour(255, 170, 170)), 0);
         return true;
     });
     runEditor(editor, script);
@@ -597,6 +629,11 @@ TEST_F(PriceHistoryEditor, SplitListStaysUsableBesideTheModalEditor)
         // The editor shows the split bar selected.
         const long row = long(kBars) - 1 - long(kSplitBar);
         EXPECT_EQ(editor.getList()->GetItemState(row, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+        // The selected bar's row shows selected in the editor's list.
+        const wxImage shot = tvltest::windowShot(&editor);
+        const wxRect rows = tvltest::placeInShot(editor.getList(), &editor);
+        EXPECT_GT(tvltest::pixelsOfColour(shot, rows, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), 8),
+                  rows.width * 10);
         EXPECT_TRUE(dlgtest::saveScreenshot(*splits, "split_details.png"));
         return true;
     });
@@ -766,6 +803,8 @@ TEST_F(PriceHistoryEditor, ChartOpensTheEditorAndShowsTheSavedSplit)
     ASSERT_EQ(shown->numBars(), kBars);
     EXPECT_NEAR(shown->close()[0], 100, 3);
     EXPECT_TRUE(dlgtest::saveScreenshot(*mainWindow, "chart_before_split.png"));
+    // Half the price from the split bar on: the candles stand in two bands far apart.
+    EXPECT_GT(largestGapBetweenCandles(mainWindow, view), 0.5);
 
     const CtZone* mainZone = view->getChart()->getMainZone();
     std::vector<CtMenuEntry> menu =
@@ -815,7 +854,10 @@ TEST_F(PriceHistoryEditor, ChartOpensTheEditorAndShowsTheSavedSplit)
         if (!splits->IsShownOnScreen())
             return false;
         tvltest::settleForShot();
-        EXPECT_TRUE(dlgtest::saveScreenshot(*splits, "split_list.png"));
+        // The entry's row shows in the colour of even rows.
+        const wxImage shot = dlgtest::screenshot(*splits, "split_list.png");
+        const wxRect list = tvltest::placeInShot(splits->getList(), splits);
+        EXPECT_GT(tvltest::pixelsOfColour(shot, list, wxColour(127, 204, 204)), list.width * 10);
         press(*splits, FBDlgSplitDetailsBase::ID_APPLY_ALL);
         EXPECT_TRUE(splits->getEntries().empty());
         press(*splits, wxID_CANCEL);
@@ -843,6 +885,10 @@ TEST_F(PriceHistoryEditor, ChartOpensTheEditorAndShowsTheSavedSplit)
     EXPECT_DOUBLE_EQ(shown->close()[kSplitBar], bars->close()[kSplitBar]);
     EXPECT_EQ(shown->close()[kBars], 51);
     EXPECT_TRUE(dlgtest::saveScreenshot(*mainWindow, "chart_after_split.png"));
+    // Adjusted, the prices run on at one level: no band stands apart.
+    const double gap = largestGapBetweenCandles(mainWindow, view);
+    EXPECT_GE(gap, 0.0);
+    EXPECT_LT(gap, 0.2);
 
     wxTheApp->SetTopWindow(nullptr);
     delete view->GetParent();

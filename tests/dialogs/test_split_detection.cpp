@@ -40,6 +40,8 @@ TEST(SplitRatio, PriceRatiosRoundToSplitRatios)
     } cases[] = {
         {2.0, 2, 1}, {1.5, 3, 2}, {0.7, 1, 1}, {0.6, 2, 3}, {0.5, 1, 2}, {0.3, 3, 10}, {0.04, 0, 1},
         {1.0, 1, 1}, {3.02, 3, 1}, {0.25, 1, 4}, {0.1, 1, 10},
+        // A fraction of exactly 5 % is rounded, not dropped.
+        {0.05, 1, 20},
         // No price ratio at all: not a split.
         {0.0, 1, 1}, {-2.0, 1, 1}, {std::numeric_limits<double>::infinity(), 1, 1},
         {std::numeric_limits<double>::quiet_NaN(), 1, 1}, {1e300, 1, 1},
@@ -86,6 +88,18 @@ TEST(SplitDetection, FindsJumpsWithAGapBetweenTheBars)
         {"negative prices", {level(10), {-1, -1, -1, -1}, level(5)}, {}},
         {"no price", {level(10), {NAN, NAN, NAN, NAN}, level(5)}, {}},
         {"zero before a real split", {{0, 0, 0, 0}, level(10), level(5)}, {{1, 2}}},
+        // Bars whose close moves unlike their level: the level is the sum of all four prices.
+        // Level halves (40 to 20), the close falls to 0.39 (which would read 1:3).
+        {"level halves, close falls further", {{11, 12, 8, 9}, {7, 7, 2.5, 3.5}}, {{1, 2}}},
+        // Level falls to 0.7 (no split), the close to 0.6 (which would read 2:3).
+        {"level falls to 0.7, close to 0.6", {{10, 11, 9, 10}, {8.5, 8.5, 5, 6}}, {}},
+        // Level doubles (40 to 80), the close rises by 1.6 (which would read no split).
+        {"level doubles, close rises by 1.6", {{10, 11, 9, 10}, {25, 27, 12, 16}}, {{2, 1}}},
+        // Bars that touch have no gap between them; a hair apart they have one.
+        {"rise onto the previous high", {{10, 11, 9, 10}, {25, 27, 11, 17}}, {}},
+        {"rise just above the previous high", {{10, 11, 9, 10}, {25, 27, 11.01, 16.99}}, {{2, 1}}},
+        {"fall onto the previous low", {{10, 11, 9, 10}, {4, 9, 3, 4}}, {}},
+        {"fall just below the previous low", {{10, 11, 9, 10}, {4, 8.99, 3, 4.01}}, {{1, 2}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

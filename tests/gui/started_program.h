@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app_fixture.h"
+#include "chart_pictures.h"
 #include "ct_chartist.h"
 #include "ct_chart_view.h"
 #include "ct_data_interfaces.h"
@@ -105,11 +106,19 @@ protected:
     /// A file in the test's own folder.
     wxString path(const char* name) const { return wxString::FromUTF8(app.folder().file(name)); }
 
-    /// A picture of the main window under the build folder's screenshots/.
-    void shot(const char* name)
+    /// A picture of the main window, also saved under the build folder's screenshots/ when
+    /// named.
+    wxImage shot(const char* name = nullptr)
     {
         tvltest::settleForShot();
-        EXPECT_TRUE(tvltest::saveWindowShot(main, shots + "/" + name));
+        const wxImage image = tvltest::windowShot(main, name ? shots + "/" + name : wxString());
+        EXPECT_TRUE(image.IsOk());
+        return image;
+    }
+    /// What a picture of the main window shows of the chart frame's chart area.
+    wxImage chartArea(const wxImage& picture, WndChartFrame* frame) const
+    {
+        return tvltest::chartAreaInShot(picture, frame, main);
     }
 
     struct Box {

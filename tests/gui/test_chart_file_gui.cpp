@@ -54,7 +54,7 @@ TEST_F(ChartFileProgram, SavedChartOpensAgainAsItWasSaved)
     const Names saved = indicatorLabels(frame);
     ASSERT_EQ(saved, (Names{"SMA(12)", "RSI(9)"}));
     const unsigned zones = frame->getChart()->numZones();
-    shot("chart_file_saved.png");
+    const wxImage saving = chartArea(shot("chart_file_saved.png"), frame);
 
     // The name typed without its extension gets it.
     answer = path("ibm weekly");
@@ -96,7 +96,10 @@ TEST_F(ChartFileProgram, SavedChartOpensAgainAsItWasSaved)
     EXPECT_FALSE(checkedState(opened, ID_VOLUME_BARS));
     EXPECT_TRUE(checkedState(opened, ID_CHART_BAR));
     EXPECT_TRUE(checkedState(opened, ID_PERIOD_WEEKLY));
-    shot("chart_file_opened.png");
+    const wxImage reopened = chartArea(shot("chart_file_opened.png"), opened);
+    // Same bars, same lines in the same colours, same zones: the same picture.
+    ASSERT_EQ(reopened.GetSize(), saving.GetSize());
+    EXPECT_EQ(tvltest::differingPixels(saving, reopened), 0);
 }
 
 TEST_F(ChartFileProgram, FilesThatCannotBeWrittenOrOpenedAreReported)
@@ -180,6 +183,7 @@ TEST_F(ChartFileProgram, IndicatorsSavedAsTemplateAreAddedToAnotherChart)
     empty->Activate();
     settle();
     ASSERT_EQ(activeChartFrame(main), empty);
+    const wxImage bare = chartArea(shot(), empty);
     answer = path("two.tvlt");
     command(main, ID_ADD_TEMPLATE_INDICATORS);
     ASSERT_EQ(requests.size(), 2u);
@@ -187,7 +191,11 @@ TEST_F(ChartFileProgram, IndicatorsSavedAsTemplateAreAddedToAnotherChart)
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(indicatorLabels(empty), (Names{"SMA(20)", "RSI(7)"}));
     EXPECT_EQ(indicatorLabels(source), (Names{"SMA(20)", "RSI(7)"}));
-    shot("template_added.png");
+    const wxImage added = chartArea(shot("template_added.png"), empty);
+    // The RSI's zone opened below the prices, its black curve drawn in it.
+    ASSERT_EQ(empty->getChart()->numZones(), 3u);
+    EXPECT_GT(tvltest::pixelsOfColour(added, tvltest::zoneInChartArea(empty, 2), *wxBLACK), 100);
+    EXPECT_GT(tvltest::differingPixels(bare, added), 1000);
 
     // A template that does not read: its error, nothing added.
     answer = path("bad.tvlt");

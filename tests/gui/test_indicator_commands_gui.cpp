@@ -1,6 +1,7 @@
 // The indicator commands in the running program: Add Indicator in a chart frame, and Configure
 // and Remove in the chart's context menu, with the chart changing at once.
 #include "app_fixture.h"
+#include "chart_pictures.h"
 #include "ct_calculator.h"
 #include "ct_chart.h"
 #include "ct_chart_menu.h"
@@ -15,6 +16,7 @@
 #include "ct_message_box.h"
 #include "ct_series_id.h"
 #include "ct_symbol_selector_dlg.h"
+#include "ct_talib_indicator.h"
 #include "ct_template.h"
 #include "ct_zone.h"
 #include "program_driver.h"
@@ -98,6 +100,16 @@ wxPoint insideZone(CtChart* chart, unsigned zone)
 {
     CtZone* z = chart->zoneAt(zone);
     return wxPoint(z->getOrigin().x + 40, z->getOrigin().y + z->getHeight() / 2);
+}
+
+// Lines that would get a random colour get this one, which nothing else on a chart has.
+const wxColour kLineColour(255, 0, 255);
+wxColour lineColour() { return kLineColour; }
+
+// Pixels of the picture in the line colour outside the rectangle.
+int lineColourOutside(const wxImage& shot, const wxRect& inside)
+{
+    return tvltest::pixelsOfColour(shot, kLineColour) - tvltest::pixelsOfColour(shot, inside, kLineColour);
 }
 
 // Starts the program on a fresh database holding IBM and opens its chart; the main window.
@@ -186,6 +198,7 @@ TEST(IndicatorCommands, AChartHoldingTheMostIndicatorsRefusesMoreWithAMessage)
 TEST(IndicatorCommands, AddConfigureAndRemoveAnIndicatorOnAChart)
 {
     tvltest::ScopedCtApp app;
+    const CtRandomColourSource savedColours = setRandomColourSource(&lineColour);
     std::vector<wxString> boxes;
     setMessageBoxHook([&](const wxString& text, const wxString&, long style) {
         boxes.push_back(text);
@@ -215,6 +228,10 @@ TEST(IndicatorCommands, AddConfigureAndRemoveAnIndicatorOnAChart)
     EXPECT_TRUE(driver.idle() && second.idle());
     EXPECT_EQ(main->numIndicator(), 1u);
     EXPECT_EQ(chart->numZones(), 2u);
+    settle(20);
+    const wxImage pricesOnly = tvltest::windowShot(chartFrame);
+    ASSERT_TRUE(pricesOnly.IsOk());
+    EXPECT_EQ(tvltest::pixelsOfColour(pricesOnly, kLineColour), 0);
 
     // Add Indicator -> SMA -> period 50 -> OK: an overlay in the main zone.
     driver.expect(chooseIndicator("SMA"));
@@ -228,7 +245,11 @@ TEST(IndicatorCommands, AddConfigureAndRemoveAnIndicatorOnAChart)
     EXPECT_EQ(firstComputedBar(chart, sma), 49u);
     const wxString shots = TVL_BINARY_DIR "/screenshots";
     wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    EXPECT_TRUE(tvltest::saveWindowShot(chartFrame, shots + "/chart_with_sma50.png"));
+    const wxImage sma50 = tvltest::windowShot(chartFrame, shots + "/chart_with_sma50.png");
+    // The line is drawn in the main zone, and nothing changed elsewhere.
+    EXPECT_GT(tvltest::pixelsOfColour(sma50, tvltest::zoneInShot(chartFrame, chartFrame, 0), kLineColour), 200);
+    EXPECT_EQ(lineColourOutside(sma50, tvltest::zoneInShot(chartFrame, chartFrame, 0)), 0);
+    EXPECT_TRUE(tvltest::zoneInShot(chartFrame, chartFrame, 0).Contains(tvltest::differingRegion(pricesOnly, sma50)));
 
     // Configure from the context menu -> period 20 -> OK: redrawn as SMA(20).
     std::vector<CtMenuEntry> menu = view->contextMenuAt(insideZone(chart, 0));
@@ -241,7 +262,13 @@ TEST(IndicatorCommands, AddConfigureAndRemoveAnIndicatorOnAChart)
     ASSERT_EQ(main->numIndicator(), 2u);
     EXPECT_EQ(main->indicatorAt(1)->getLabel(), "SMA(20)");
     EXPECT_EQ(firstComputedBar(chart, main->indicatorAt(1)), 19u);
-    EXPECT_TRUE(tvltest::saveWindowShot(chartFrame, shots + "/chart_with_sma20.png"));
+    const wxImage sma20 = tvltest::windowShot(chartFrame, shots + "/chart_with_sma20.png");
+    // The shorter average follows the prices more closely: another line in the same zone.
+    EXPECT_GT(tvltest::pixelsOfColour(sma20, tvltest::zoneInShot(chartFrame, chartFrame, 0), kLineColour), 200);
+    EXPECT_EQ(lineColourOutside(sma20, tvltest::zoneInShot(chartFrame, chartFrame, 0)), 0);
+    const wxRect changed = tvltest::differingRegion(sma50, sma20);
+    EXPECT_FALSE(changed.IsEmpty());
+    EXPECT_TRUE(tvltest::zoneInShot(chartFrame, chartFrame, 0).Contains(changed));
 
     // An oscillator opens a zone of its own, titled by its label; configuring retitles it.
     driver.expect(chooseIndicator("RSI"));
@@ -255,7 +282,12 @@ TEST(IndicatorCommands, AddConfigureAndRemoveAnIndicatorOnAChart)
     EXPECT_EQ(chart->zoneAt(2)->indicatorAt(0)->getLabel(), "RSI(9)");
     EXPECT_EQ(wxString(chart->zoneAt(2)->getTitle()), "RSI(9)");
     settle(20);
-    EXPECT_TRUE(tvltest::saveWindowShot(chartFrame, shots + "/chart_with_sma20_rsi9.png"));
+    const wxImage rsi9 = tvltest::windowShot(chartFrame, shots + "/chart_with_sma20_rsi9.png");
+    // Its curve (black) and the mountains beyond 70 and 30 (red, green) fill the new zone.
+    const wxRect rsiZone = tvltest::zoneInShot(chartFrame, chartFrame, 2);
+    EXPECT_GT(tvltest::pixelsOfColour(rsi9, rsiZone, *wxBLACK), 200);
+    EXPECT_GT(tvltest::pixelsOfColour(rsi9, rsiZone, *wxRED, 60) + tvltest::pixelsOfColour(rsi9, rsiZone, *wxGREEN, 60), 50);
+    EXPECT_GT(tvltest::pixelsOfColour(rsi9, tvltest::zoneInShot(chartFrame, chartFrame, 0), kLineColour), 200);
 
     // Remove takes them off the chart.
     menu = view->contextMenuAt(insideZone(chart, 0));
@@ -267,10 +299,13 @@ TEST(IndicatorCommands, AddConfigureAndRemoveAnIndicatorOnAChart)
     view->runContextCommand(ID_REMOVE_INDICATOR_FIRST);
     EXPECT_EQ(chart->numZones(), 2u);
     settle(20);
-    EXPECT_TRUE(tvltest::saveWindowShot(chartFrame, shots + "/chart_indicators_removed.png"));
+    const wxImage removed = tvltest::windowShot(chartFrame, shots + "/chart_indicators_removed.png");
+    EXPECT_EQ(tvltest::pixelsOfColour(removed, kLineColour), 0);
+    EXPECT_EQ(tvltest::differingPixels(pricesOnly, removed), 0) << "the chart is back as it was";
     EXPECT_TRUE(boxes.empty());
 
     tvltest::quitProgram(*app);
     app->shutDown();
     setMessageBoxHook(nullptr);
+    setRandomColourSource(savedColours);
 }

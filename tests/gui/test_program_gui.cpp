@@ -1,5 +1,6 @@
 // The program end to end on the display: first start, charts, commands, shutdown.
 #include "app_fixture.h"
+#include "chart_pictures.h"
 #include "ct_about_box.h"
 #include "ct_market_zen.h"
 #include "ct_command_ids.h"
@@ -179,9 +180,18 @@ TEST(Program, FirstStartChartsAndShutdown)
         };
         newChart(0);
         settle(20);
-        EXPECT_TRUE(tvltest::saveWindowShot(frame, shots + "/main_window_one_chart.png"));
+        const wxImage oneChart = tvltest::windowShot(frame, shots + "/main_window_one_chart.png");
         WndChartFrame* first = activeChartFrame(frame);
         ASSERT_NE(first, nullptr);
+        // The chart shows: candle bodies of both colours, volume bars.
+        auto chartArea = [&](const wxImage& shot, WndChartFrame* chartFrame) {
+            return tvltest::chartAreaInShot(shot, chartFrame, frame);
+        };
+        const wxImage firstChart = chartArea(oneChart, first);
+        EXPECT_GT(tvltest::pixelsOfColour(firstChart, gChartAllConfig.priceObj.candleUpColor), 50);
+        EXPECT_GT(tvltest::pixelsOfColour(firstChart, gChartAllConfig.priceObj.candleDownColor), 50);
+        EXPECT_GT(tvltest::pixelsOfColour(firstChart, gChartAllConfig.volumeObj.priceUpColor) +
+                      tvltest::pixelsOfColour(firstChart, gChartAllConfig.volumeObj.priceDownColor), 500);
         CtChart* chart = first->getChart();
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(first->getChartist()->getPriceObjType(), Ct::eCandle);
@@ -230,7 +240,9 @@ TEST(Program, FirstStartChartsAndShutdown)
         EXPECT_EQ(menuTitles(bar), (V{"&Tavelor", "&Chart", "&Data", "&Tools", "&Help"}));
         EXPECT_EQ(bar->GetMenu(1), second->chartMenu());
         settle(20);
-        EXPECT_TRUE(tvltest::saveWindowShot(frame, shots + "/main_window_two_charts_second.png"));
+        const wxImage secondChart =
+            chartArea(tvltest::windowShot(frame, shots + "/main_window_two_charts_second.png"), second);
+        EXPECT_GT(tvltest::differingPixels(firstChart, secondChart), 1000) << "another security's chart";
         {
             // A look at the chart menu as the user opens it (the picture only; nothing is asserted).
             wxUIActionSimulator sim;
@@ -244,7 +256,10 @@ TEST(Program, FirstStartChartsAndShutdown)
         first->Activate();
         settle(20);
         EXPECT_EQ(bar->GetMenu(1), first->chartMenu());
-        EXPECT_TRUE(tvltest::saveWindowShot(frame, shots + "/main_window_two_charts_first.png"));
+        const wxImage firstAgain =
+            chartArea(tvltest::windowShot(frame, shots + "/main_window_two_charts_first.png"), first);
+        EXPECT_EQ(tvltest::differingPixels(firstChart, firstAgain), 0)
+            << "with its style, period and zoom set back, the first chart shows as it did";
 
         // The periodicity tools follow the chart that is active.
         command(frame, ID_PERIOD_MONTHLY);

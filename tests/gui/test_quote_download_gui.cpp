@@ -2,6 +2,7 @@
 // real quote plug-in, a category and a symbol added through its dialogs, a run against a
 // loopback quote server with the progress dialog, and a chart of the new security.
 #include "app_fixture.h"
+#include "chart_pictures.h"
 #include "ct_chart.h"
 #include "ct_chart_view.h"
 #include "ct_chartist.h"
@@ -326,7 +327,9 @@ TEST(ProgramDownload, DataDownloadAddsACategoryAndASymbolFetchesAndTheNewSecurit
     const CtPriceHistory* shown = chart->getCalc()->prices(Ct::eDaily);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->numBars(), 260u);
-    EXPECT_TRUE(tvltest::saveWindowShot(frame, shots + "/program_download_chart.png"));
+    const wxImage shot = tvltest::windowShot(frame, shots + "/program_download_chart.png");
+    // The downloaded bars stand in the chart as candles.
+    EXPECT_GT(tvltest::candleBodyPixels(shot, tvltest::zoneInShot(chartFrame, frame, 0)), 200);
 
     tvltest::quitProgram(*app);
     app->shutDown();

@@ -2,6 +2,7 @@
 // default template and the price style that New Chart applies, and the chart frame's
 // configuration and export commands open their dialogs.
 #include "app_fixture.h"
+#include "chart_pictures.h"
 #include "ct_command_ids.h"
 #include "ct_data_interfaces.h"
 #include "ct_message_box.h"
@@ -122,7 +123,11 @@ TEST(SettingsInTheProgram, PreferencesSetTheTemplateAndStyleThatNewChartApplies)
     EXPECT_EQ(chart->numZones(), 3u) << "RSI in a zone of its own";
     EXPECT_EQ(chart->getMainZone()->numIndicator(), 2u) << "SMA over the price";
     tvltest::settleForShot();
-    EXPECT_TRUE(tvltest::saveWindowShot(frame, TVL_BINARY_DIR "/screenshots/settings_new_chart_with_template.png"));
+    const wxImage shot =
+        tvltest::windowShot(frame, TVL_BINARY_DIR "/screenshots/settings_new_chart_with_template.png");
+    // The template's RSI draws its black curve in the zone it opened.
+    EXPECT_GT(tvltest::pixelsOfColour(shot, tvltest::zoneInShot(chartFrame, frame, 2), *wxBLACK), 100);
+    EXPECT_GT(tvltest::candleBodyPixels(shot, tvltest::zoneInShot(chartFrame, frame, 0)), 200);
     EXPECT_EQ(chartFrame->getChartView()->getChartist()->getPriceObjType(), Ct::eCandle);
 
     // The style chosen on the chart page is the style of the next new chart, and its menu says so.

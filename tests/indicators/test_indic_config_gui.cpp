@@ -201,9 +201,13 @@ TEST_F(ConfigDialog, PagesTitleAndRowsFollowTheIndicator)
         ASSERT_NE(type, nullptr);
         EXPECT_EQ(type->GetSelection(), 0);
         EXPECT_EQ(type->GetStringSelection(), "SMA");
-        EXPECT_TRUE(tvltest::saveWindowShot(&dlg, shotPath("indicator_config_parameters.png")));
+        const wxImage parameters = tvltest::windowShot(&dlg, shotPath("indicator_config_parameters.png"));
         dlg.getNotebook()->SetSelection(1);
-        EXPECT_TRUE(tvltest::saveWindowShot(&dlg, shotPath("indicator_config_graphics.png")));
+        const wxImage graphics = tvltest::windowShot(&dlg, shotPath("indicator_config_graphics.png"));
+        // The other page shows, inside the notebook only.
+        const wxRect changed = tvltest::differingRegion(parameters, graphics);
+        EXPECT_GT(changed.width * changed.height, 1000);
+        EXPECT_TRUE(tvltest::placeInShot(dlg.getNotebook(), &dlg).Contains(changed));
     });
     EXPECT_TRUE(run.shown);
     EXPECT_TRUE(run.leftOpen);

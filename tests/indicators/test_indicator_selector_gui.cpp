@@ -10,6 +10,7 @@
 #include "screenshot.h"
 
 #include <gtest/gtest.h>
+#include <wx/settings.h>
 #include <wx/listctrl.h>
 #include <wx/spinctrl.h>
 #include <wx/uiaction.h>
@@ -134,7 +135,11 @@ TEST_F(IndicatorSelector, ExplainNeedsASelectedRowAndOkWithoutOneComplains)
         CtIndicatorSelectionPanel* all = page(*dlg, 0);
         all->selectRow(rowOf(*all, "RSI"));
         EXPECT_TRUE(dlg->getExplainButton()->IsEnabled());
-        EXPECT_TRUE(tvltest::saveWindowShot(dlg, TVL_BINARY_DIR "/screenshots/indicator_selector.png"));
+        const wxImage shot = tvltest::windowShot(dlg, TVL_BINARY_DIR "/screenshots/indicator_selector.png");
+        // The chosen row shows selected: a row's width in the selection colour, in the list.
+        const wxRect list = tvltest::placeInShot(all->getList(), dlg);
+        const wxColour selected = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+        EXPECT_GT(tvltest::pixelsOfColour(shot, list, selected, 8), list.width * 10);
         // A page without a selected row disables it again; a row on another page does not count.
         dlg->getNotebook()->SetSelection(2);
         settle();

@@ -1,14 +1,18 @@
 // The TA-Lib indicator adapter over the real catalog and library.
+#include "ct_calculator.h"
 #include "ct_errors.h"
 #include "ct_indicator_registry.h"
 #include "ct_series_id.h"
 #include "ct_ta_catalog.h"
 #include "ct_talib_indicator.h"
+#include "ct_utils.h"
 #include "ct_values.h"
 #include "indicator_test_support.h"
+#include "tvldb_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -56,8 +60,7 @@ Bars makeBars(int n)
     return b;
 }
 
-// What the calculator hands an indicator: one series per input kind over all bars (free
-// real inputs read the close), one NaN-filled buffer per output.
+// One calculation: its inputs, its outputs over buffers of its own and the result code.
 struct Calculation {
     Corv_vector<CtSeries> inputs, outputs;
     std::vector<std::unique_ptr<double[]>> buffers;
@@ -69,19 +72,21 @@ struct Calculation {
     }
 };
 
-Calculation run(const CtIndicator& ind, const Bars& b)
+const double* columnFor(const Bars& b, int kind)
+{
+    return kind == eOpen     ? b.open.data()
+           : kind == eHigh   ? b.high.data()
+           : kind == eLow    ? b.low.data()
+           : kind == eVolume ? b.volume.data()
+           : kind == eOpenInterest ? b.oi.data()
+                                   : b.close.data();
+}
+
+// The calculation over those inputs, into one NaN-filled buffer of n bars per output.
+Calculation runOn(const CtIndicator& ind, const Corv_vector<CtSeries>& inputs, unsigned n)
 {
     Calculation r;
-    const unsigned n = b.size();
-    for (int kind : ind.getInputs()) {
-        const double* col = kind == eOpen     ? b.open.data()
-                            : kind == eHigh   ? b.high.data()
-                            : kind == eLow    ? b.low.data()
-                            : kind == eVolume ? b.volume.data()
-                            : kind == eOpenInterest ? b.oi.data()
-                                                    : b.close.data();
-        r.inputs.push_back(CtSeries{0, n - 1, 0, col});
-    }
+    r.inputs = inputs;
     for (size_t i = 0; i < ind.getOutputNames().size(); ++i) {
         r.buffers.emplace_back(new double[n]);
         std::fill(r.buffers.back().get(), r.buffers.back().get() + n,
@@ -90,6 +95,15 @@ Calculation run(const CtIndicator& ind, const Bars& b)
     }
     r.rc = ind.calculate(r.inputs, r.outputs);
     return r;
+}
+
+// What the calculator hands an indicator: one series per input kind over all bars (free
+// real inputs read the close), one NaN-filled buffer per output.
+Calculation run(const CtIndicator& ind, const Bars& b)
+{
+    Corv_vector<CtSeries> inputs;
+    for (int kind : ind.getInputs()) inputs.push_back(CtSeries{0, b.size() - 1, 0, columnFor(b, kind)});
+    return runOn(ind, inputs, b.size());
 }
 
 TEST(TaLibIndicators, OfferedNamesPerGroupInOrder)
@@ -388,6 +402,165 @@ TEST(TaLibIndicator, FailedCallGivesEmptyOutputs)
         Corv_vector<CtSeries> outputs{CtSeries{0, static_cast<unsigned>(-1), 0, buffer.data()}};
         EXPECT_EQ(0, sma->calculate(inputs, outputs));
         EXPECT_TRUE(outputs[0].isEmpty());
+    }
+}
+
+// Inputs that start after bar 0, as another indicator's output or a column with leading gaps
+// hands them over. The function may read no bar before the latest first bar of its inputs: the
+// result is the one computed on those bars alone, moved to where they lie.
+enum class Buffer {
+    own,   // holds only the bars from first on (offset = first), as an indicator's output does
+    shared // holds every bar (offset 0); the bars before first are NaN
+};
+
+struct LateInputs {
+    Corv_vector<CtSeries> series;
+    std::vector<std::unique_ptr<double[]>> buffers;
+};
+
+// One series per input kind; input i starts at firsts[i]. Buffers are sized to what they hold
+// so that the sanitizer sees any read before them.
+LateInputs lateInputs(const CtIndicator& ind, const Bars& b, const std::vector<unsigned>& firsts,
+                      Buffer buffer)
+{
+    LateInputs r;
+    const unsigned n = b.size();
+    const auto& kinds = ind.getInputs();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const double* col = columnFor(b, kinds[i]);
+        const unsigned first = firsts[i];
+        if (buffer == Buffer::own) {
+            r.buffers.emplace_back(new double[n - first]);
+            std::copy(col + first, col + n, r.buffers.back().get());
+            r.series.push_back(CtSeries{first, n - 1, first, r.buffers.back().get()});
+        } else {
+            r.buffers.emplace_back(new double[n]);
+            std::fill(r.buffers.back().get(), r.buffers.back().get() + first,
+                      std::numeric_limits<double>::quiet_NaN());
+            std::copy(col + first, col + n, r.buffers.back().get() + first);
+            r.series.push_back(CtSeries{first, n - 1, 0, r.buffers.back().get()});
+        }
+    }
+    return r;
+}
+
+// Bars from `from` on as a history of their own: what the late calculation must equal.
+Bars barsFrom(const Bars& b, unsigned from)
+{
+    auto tail = [from](const std::vector<double>& v) {
+        return std::vector<double>(v.begin() + from, v.end());
+    };
+    return Bars{tail(b.open), tail(b.high), tail(b.low), tail(b.close), tail(b.volume), tail(b.oi)};
+}
+
+void expectShifted(const Calculation& late, const Calculation& base, unsigned shift)
+{
+    ASSERT_EQ(late.outputs.size(), base.outputs.size());
+    for (unsigned o = 0; o < late.outputs.size(); ++o) {
+        SCOPED_TRACE("output " + std::to_string(o));
+        const CtSeries& l = late.outputs[o];
+        const CtSeries& s = base.outputs[o];
+        ASSERT_FALSE(s.isEmpty());
+        EXPECT_EQ(s.first + shift, l.first);
+        EXPECT_EQ(s.last + shift, l.last);
+        if (l.first != s.first + shift || l.last != s.last + shift) continue;
+        for (unsigned bar = s.first; bar <= s.last; ++bar)
+            ASSERT_EQ(base.at(o, bar), late.at(o, bar + shift)) << "bar " << bar + shift;
+    }
+}
+
+TEST(TaLibIndicator, InputsThatStartLaterAreReadFromTheirFirstBarOn)
+{
+    const Bars b = makeBars(160);
+    struct Case {
+        const char* name;
+        std::vector<unsigned> firsts; // one per input
+    };
+    const Case cases[] = {
+        {"SMA", {29}},
+        {"EMA", {40}},
+        {"RSI", {3}},
+        {"MACD", {33}},
+        {"BBANDS", {19}},
+        {"NVI", {25, 25}}, // one of ours
+        {"ATR", {10, 20, 15}},  // high, low, close start apart: the latest holds
+        {"ADX", {30, 12, 21}},  // with the directional indicators beside it
+        {"STOCH", {5, 5, 44}},
+        {"OBV", {29, 0}},      // an output beside a price column from bar 0
+        {"MAVP", {18, 36}},    // two real inputs (both read the close: every period is the longest)
+    };
+    for (const Case& c : cases) {
+        const unsigned latest = *std::max_element(c.firsts.begin(), c.firsts.end());
+        auto ind = indicator(c.name);
+        const Calculation base = run(*ind, barsFrom(b, latest));
+        for (Buffer buffer : {Buffer::own, Buffer::shared}) {
+            SCOPED_TRACE(std::string(c.name) + (buffer == Buffer::own ? ", own buffer" : ", shared buffer"));
+            const LateInputs in = lateInputs(*ind, b, c.firsts, buffer);
+            const Calculation late = runOn(*ind, in.series, b.size());
+            EXPECT_EQ(0, late.rc);
+            expectShifted(late, base, latest);
+        }
+    }
+}
+
+TEST(TaLibIndicator, AnInputThatEndsBeforeItStartsGivesEmptyOutputs)
+{
+    const Bars b = makeBars(60);
+    auto ema = indicator("EMA");
+    LateInputs in = lateInputs(*ema, b, {30}, Buffer::shared);
+    in.series[0].last = 29;
+    const Calculation r = runOn(*ema, in.series, b.size());
+    EXPECT_EQ(0, r.rc);
+    EXPECT_TRUE(r.outputs[0].isEmpty());
+}
+
+// Through the calculator, as a chart computes an indicator on another's output: the SMA's
+// output starts at its bar 29 in a buffer whose element 0 is that bar.
+class TaLibOnCalculator : public tvltest::TvldbFixture {};
+
+TEST_F(TaLibOnCalculator, AnIndicatorOnAnotherOnesOutputReadsOnlyThatOutput)
+{
+    const unsigned n = 120;
+    const Bars b = makeBars(n);
+    int err = -1;
+    CtObjectSmartPtr<CtDatabase> db = open("chain.tvldb", &err);
+    ASSERT_TRUE(db) << err;
+    ASSERT_EQ(0, db->addCategory("US.NYSE.STOCK"));
+    CtObjectSmartPtr<CtCategory> category(db->getCategory("US.NYSE.STOCK"));
+    ASSERT_EQ(0, category->addSecurity("IBM", "International Business Machines"));
+    CtObjectSmartPtr<CtSecurity> security(category->getSecurity("IBM"));
+    CtObjectSmartPtr<CtPriceHistory> history(new CtPriceHistory(Ct::eSpot, Ct::eDaily));
+    history->resize(n);
+    for (unsigned i = 0; i < n; ++i) {
+        history->timestamp()[i] = CtUtils::dailyTimestamp(CtUtils::civilFromDays(19000 + i));
+        history->open()[i] = b.open[i];
+        history->high()[i] = b.high[i];
+        history->low()[i] = b.low[i];
+        history->close()[i] = b.close[i];
+        history->volume()[i] = b.volume[i];
+    }
+    ASSERT_EQ(0, security->storePriceHistory(history.get()));
+    CtObjectSmartPtr<CtCalculator> calc(new CtCalculator(security.get(), Ct::eDaily, db.get()));
+
+    auto sma = indicator("SMA");
+    CtSeries average, volume;
+    ASSERT_EQ(0, calc->getDataSeries(makeIndicatorSeriesId(sma.get(), 0), average));
+    ASSERT_EQ(0, calc->getDataSeries(CtSeriesId(eVolume, nullptr, -1, 0.0), volume));
+    ASSERT_EQ(29u, average.first);
+    ASSERT_EQ(29u, average.offset);
+    ASSERT_EQ(n - 1, average.last);
+
+    // The same bars as a history that starts at bar 29.
+    Bars from29 = barsFrom(b, 29);
+    from29.close.assign(average.data, average.data + (n - 29));
+    for (const char* name : {"EMA", "OBV"}) {
+        SCOPED_TRACE(name);
+        auto ind = indicator(name);
+        Corv_vector<CtSeries> inputs{average};
+        if (ind->getInputs().size() == 2) inputs.push_back(volume);
+        const Calculation late = runOn(*ind, inputs, n);
+        EXPECT_EQ(0, late.rc);
+        expectShifted(late, run(*ind, from29), 29);
     }
 }
 

@@ -437,22 +437,46 @@ TEST(MsFolder, ReadsIndexFilesInOrder)
 
 TEST(MsGarbage, RandomBytesNeverReadOutOfBounds)
 {
+    // Out-of-bounds reads themselves show under the sanitizer; here every result must describe
+    // only bytes that were there.
     std::mt19937 rng(12345);
+    int layouts = 0, records = 0;
     for (int round = 0; round < 300; ++round) {
         const std::size_t size = rng() % 2000;
         std::vector<unsigned char> bytes(size);
         for (auto& b : bytes)
             b = static_cast<unsigned char>(rng());
         for (IndexKind kind : {IndexKind::eEMaster, IndexKind::eMaster, IndexKind::eXMaster}) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", index " << indexFileName(kind));
+            const std::size_t rec = indexRecordSize(kind);
             std::vector<IndexEntry> out;
-            parseIndex(kind, bytes.data(), bytes.size(), out);
+            const int rc = parseIndex(kind, bytes.data(), bytes.size(), out);
+            EXPECT_EQ(rc, size < rec ? int(eUnknownError) : int(eNoError));
+            // Whole entries only, after the header.
+            EXPECT_LE(out.size(), size < rec ? 0 : size / rec - 1);
             for (const IndexEntry& e : out) {
+                EXPECT_LE(e.ticker.size(), rec);
+                EXPECT_LE(e.name.size(), rec);
                 DataLayout l;
-                if (layoutFromMask(e.fieldMask, l) && bytes.size() >= l.recordSize) {
-                    RawBar r;
-                    decodeRecord(bytes.data() + bytes.size() - l.recordSize, l, r);
-                }
+                if (!layoutFromMask(e.fieldMask, l))
+                    continue;
+                ++layouts;
+                // Every field the layout names lies inside its record.
+                for (int field : {l.date, l.time, l.open, l.high, l.low, l.close, l.volume, l.openInterest})
+                    EXPECT_LE(field + 4, int(l.recordSize));
+                if (bytes.size() < l.recordSize)
+                    continue;
+                RawBar r;
+                if (!decodeRecord(bytes.data() + bytes.size() - l.recordSize, l, r))
+                    continue;
+                ++records;
+                EXPECT_TRUE(r.date.month >= 1 && r.date.month <= 12 && r.date.day >= 1 && r.date.day <= 31);
+                EXPECT_TRUE(r.secondsOfDay == -1 || (r.secondsOfDay >= 0 && r.secondsOfDay < 86400));
+                EXPECT_EQ(r.secondsOfDay >= 0, l.time >= 0);
             }
         }
     }
+    // The noise reached the layouts and the decoder, or the test proves nothing.
+    EXPECT_GT(layouts, 0);
+    EXPECT_GT(records, 0);
 }

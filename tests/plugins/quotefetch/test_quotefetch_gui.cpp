@@ -15,6 +15,7 @@
 #include "wxe_listbook.h"
 
 #include <gtest/gtest.h>
+#include <wx/settings.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
@@ -563,7 +564,13 @@ TEST_F(DownloadDialogTest, PagesComeFromTheSeedsAndTheLastPageIsRemembered)
     EXPECT_FALSE(list->IsItemChecked(2));
 
     tvltest::settleForShot();
-    EXPECT_TRUE(dlgtest::saveScreenshot(dlg, "download_dialog.png"));
+    // Both selected rows show selected: more than one row's area in the selection colour.
+    const wxImage shot = dlgtest::screenshot(dlg, "download_dialog.png");
+    const wxRect rows = tvltest::placeInShot(list, &dlg);
+    wxRect item;
+    ASSERT_TRUE(list->GetItemRect(0, item));
+    EXPECT_GT(tvltest::pixelsOfColour(shot, rows, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), 8),
+              3 * item.width * item.height / 2);
     tvltest::press(dlg, wxID_OK);
     long stored = -1;
     app->getConfig().Read(DlgYahooDataDownload::kLastPageKey, &stored);
