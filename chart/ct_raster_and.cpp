@@ -1,7 +1,8 @@
 #include "ct_raster_and.h"
 
+#include "ct_surface_pixels.h"
+
 #include <wx/dcmemory.h>
-#include <wx/graphics.h>
 #include <wx/image.h>
 
 #include <cairo.h>
@@ -14,45 +15,6 @@
 #include <vector>
 
 namespace {
-
-// The pixels of the cairo image surface that a DC paints into, when it paints straight into one
-// (memory DCs of the GTK toolkit do) with one surface pixel per device pixel.
-struct SurfacePixels {
-    cairo_t* cr = nullptr;
-    cairo_surface_t* surface = nullptr;
-    unsigned char* data = nullptr;
-    int stride = 0, width = 0, height = 0;
-};
-
-bool rgbSurfaceOf(wxDC& dc, SurfacePixels& out)
-{
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (!gc || gc->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer())
-        return false;
-    cairo_t* cr = static_cast<cairo_t*>(gc->GetNativeContext());
-    if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS)
-        return false;
-    cairo_surface_t* s = cairo_get_target(cr);
-    // A pushed group (a layer of the toolkit's own) is not the picture yet.
-    if (!s || cairo_get_group_target(cr) != s || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE)
-        return false;
-    // Pixels with alpha would need unpremultiplying; the chart's bitmaps have none.
-    if (cairo_image_surface_get_format(s) != CAIRO_FORMAT_RGB24)
-        return false;
-    double sx = 0, sy = 0, ox = 1, oy = 1;
-    cairo_surface_get_device_scale(s, &sx, &sy);
-    cairo_surface_get_device_offset(s, &ox, &oy);
-    if (sx != 1 || sy != 1 || ox != 0 || oy != 0)
-        return false;
-    cairo_surface_flush(s);
-    out.cr = cr;
-    out.surface = s;
-    out.data = cairo_image_surface_get_data(s);
-    out.stride = cairo_image_surface_get_stride(s);
-    out.width = cairo_image_surface_get_width(s);
-    out.height = cairo_image_surface_get_height(s);
-    return out.data != nullptr;
-}
 
 // The target's clipping as whole device pixels; false when cairo cannot say it as rectangles.
 bool clipRectangles(cairo_t* cr, std::vector<wxRect>& out)
@@ -88,8 +50,8 @@ bool sharedInUse = false;
 // Paints the top-left w x h pixels of the layer's image surface white.
 bool whiten(wxDC& layer, int w, int h)
 {
-    SurfacePixels px;
-    if (!rgbSurfaceOf(layer, px) || px.width < w || px.height < h)
+    CtSurfacePixels px;
+    if (!ctSurfacePixelsOf(layer, px) || px.width < w || px.height < h)
         return false;
     for (int y = 0; y < h; ++y)
         std::memset(px.data + size_t(y) * px.stride, 0xFF, size_t(w) * 4);
@@ -183,8 +145,8 @@ wxDC& CtRasterAnd::dc()
 
 bool CtRasterAnd::andIntoSurface()
 {
-    SurfacePixels top, under;
-    if (!rgbSurfaceOf(*layer, top) || !rgbSurfaceOf(target, under) || top.width < area.width ||
+    CtSurfacePixels top, under;
+    if (!ctSurfacePixelsOf(*layer, top) || !ctSurfacePixelsOf(target, under) || top.width < area.width ||
         top.height < area.height)
         return false;
     std::vector<wxRect> clip;

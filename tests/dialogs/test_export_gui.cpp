@@ -10,6 +10,7 @@
 #include "wx_config_ex.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
@@ -60,7 +61,7 @@ wxImage load(const wxString& path)
     return image;
 }
 
-// The colour type of a PNG file's header: 6 is RGB with an alpha channel.
+// The colour type of a PNG file's header: 2 is RGB, 6 RGB with an alpha channel.
 int pngColourType(const wxString& path)
 {
     wxFile f(path);
@@ -143,7 +144,7 @@ TEST_F(ExportTest, ThirtyBarsToPngAndJpeg)
     const wxImage png = load(file("IBM.png"));
     ASSERT_TRUE(png.IsOk());
     EXPECT_EQ(png.GetSize(), previewSize);
-    EXPECT_EQ(pngColourType(file("IBM.png")), 6) << "written with an alpha channel";
+    EXPECT_EQ(pngColourType(file("IBM.png")), 2) << "RGB rows, without an alpha channel that is all opaque";
     EXPECT_TRUE(opaque(png));
     EXPECT_EQ(meanDifference(png, preview), 0.0);
     wxCopyFile(file("IBM.png"), shot("export_IBM.png"));
@@ -263,4 +264,33 @@ TEST_F(ExportTest, AnImageWiderThanTheToolkitCanDrawKeepsTheNewestBars)
     EXPECT_EQ(image.GetHeight(), copy->getChart()->chartHeight());
     EXPECT_EQ(copy->getChart()->lastVisibleBar(), 4999u);
     EXPECT_LT(copy->getChart()->numVisibleBars(), 5000u);
+}
+
+// A PNG holds the bitmap's pixels as opaque RGB rows, whether the bitmap keeps them as the
+// surface it was painted into or with an alpha channel of its own.
+TEST_F(ExportTest, APngHoldsTheBitmapsPixelsAsRgbRows)
+{
+    for (int depth : {24, 32}) {
+        SCOPED_TRACE(depth);
+        wxBitmap bitmap(37, 21, depth);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.SetBrush(wxBrush(wxColour(10, 120, 230)));
+            dc.DrawRectangle(3, 2, 11, 7);
+        }
+        const wxString path = file("pixels.png");
+        ASSERT_TRUE(CtChartImage::save(bitmap, path, wxBITMAP_TYPE_PNG));
+        EXPECT_EQ(pngColourType(path), 2);
+        const wxImage back = load(path);
+        ASSERT_EQ(back.GetSize(), wxSize(37, 21));
+        EXPECT_FALSE(back.HasAlpha());
+        EXPECT_EQ(meanDifference(back, bitmap.ConvertToImage()), 0.0);
+        EXPECT_EQ(wxColour(back.GetRed(5, 4), back.GetGreen(5, 4), back.GetBlue(5, 4)), wxColour(10, 120, 230));
+        EXPECT_EQ(wxColour(back.GetRed(30, 15), back.GetGreen(30, 15), back.GetBlue(30, 15)), *wxWHITE);
+        // A file that cannot be written is no success.
+        EXPECT_FALSE(CtChartImage::save(bitmap, file("missing/pixels.png"), wxBITMAP_TYPE_PNG));
+    }
 }
