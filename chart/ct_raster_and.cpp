@@ -46,6 +46,9 @@ wxBitmap& sharedLayer()
     return layer;
 }
 bool sharedInUse = false;
+// The top-left part of the shared layer known to be white. A pass paints only inside its area
+// and whitens what it painted as it combines it, so the next pass that fits starts at once.
+wxSize sharedWhite;
 
 // Paints the top-left w x h pixels of the layer's image surface white.
 bool whiten(wxDC& layer, int w, int h)
@@ -109,9 +112,11 @@ CtRasterAnd::CtRasterAnd(wxDC& t, const wxRect& bounds)
     // that a repaint allocates no pixels. A pass started inside another gets its own.
     wxBitmap& shared = sharedLayer();
     if (!sharedInUse) {
-        if (!shared.IsOk() || shared.GetWidth() < w || shared.GetHeight() < h)
+        if (!shared.IsOk() || shared.GetWidth() < w || shared.GetHeight() < h) {
             shared = wxBitmap(std::max(w, shared.IsOk() ? shared.GetWidth() : 0),
                               std::max(h, shared.IsOk() ? shared.GetHeight() : 0), 24);
+            sharedWhite = wxSize();
+        }
         sharedInUse = usesShared = true;
         bitmap = &shared;
     } else {
@@ -121,7 +126,12 @@ CtRasterAnd::CtRasterAnd(wxDC& t, const wxRect& bounds)
     layer.reset(new wxMemoryDC(*bitmap));
     // White is the identity of AND: only what the pass paints changes the target. Only the area
     // is read back, and only it needs to start white.
-    if (!whiten(*layer, w, h)) {
+    if (usesShared && w <= sharedWhite.x && h <= sharedWhite.y) {
+        // Left white by the pass before.
+    } else if (whiten(*layer, w, h)) {
+        if (usesShared)
+            sharedWhite = wxSize(w, h);
+    } else {
         layer->SetBackground(*wxWHITE_BRUSH);
         layer->Clear();
     }
@@ -129,6 +139,8 @@ CtRasterAnd::CtRasterAnd(wxDC& t, const wxRect& bounds)
     const wxPoint dorg = target.GetDeviceOrigin();
     layer->SetLogicalOrigin(lo.x, lo.y);
     layer->SetDeviceOrigin(dorg.x - area.x, dorg.y - area.y);
+    // Nothing may land outside the area: only the area is combined and whitened again.
+    layer->SetClippingRegion(layer->DeviceToLogicalX(0), layer->DeviceToLogicalY(0), w, h);
     layer->SetPen(pen);
     layer->SetBrush(brush);
 }
@@ -153,20 +165,30 @@ bool CtRasterAnd::andIntoSurface()
     if (!clipRectangles(under.cr, clip))
         return false;
     const wxRect inside = area.Intersect(wxRect(0, 0, under.width, under.height));
+    std::vector<wxRect> parts;
     for (const wxRect& c : clip) {
         const wxRect r = inside.Intersect(c);
-        if (r.width <= 0 || r.height <= 0)
-            continue;
-        for (int y = r.y; y < r.y + r.height; ++y) {
+        if (r.width > 0 && r.height > 0)
+            parts.push_back(r);
+    }
+    // Row by row: each row of the layer is combined into the target where the target may be
+    // painted and then made white again while it is at hand, for the next pass.
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        uint32_t* s = reinterpret_cast<uint32_t*>(top.data + size_t(y - area.y) * top.stride);
+        for (const wxRect& r : parts) {
+            if (y < r.y || y >= r.y + r.height)
+                continue;
             // Every channel of the target ANDed with the layer's; the unused top byte stays.
             uint32_t* d = reinterpret_cast<uint32_t*>(under.data + size_t(y) * under.stride) + r.x;
-            const uint32_t* s =
-                reinterpret_cast<const uint32_t*>(top.data + size_t(y - area.y) * top.stride) + (r.x - area.x);
+            const uint32_t* from = s + (r.x - area.x);
             for (int x = 0; x < r.width; ++x)
-                d[x] &= s[x] | 0xFF000000u;
+                d[x] &= from[x] | 0xFF000000u;
         }
-        cairo_surface_mark_dirty_rectangle(under.surface, r.x, r.y, r.width, r.height);
+        std::memset(s, 0xFF, size_t(area.width) * 4);
     }
+    for (const wxRect& r : parts)
+        cairo_surface_mark_dirty_rectangle(under.surface, r.x, r.y, r.width, r.height);
+    cairo_surface_mark_dirty_rectangle(top.surface, 0, 0, area.width, area.height);
     return true;
 }
 
@@ -196,10 +218,14 @@ void CtRasterAnd::finish()
         const bool covers = area.width > 0 && area.height > 0;
         // Straight on the pixels where both DCs paint into plain image surfaces; else through
         // copies of the two areas.
-        const bool done = !covers || andIntoSurface();
+        const bool done = covers && andIntoSurface();
+        // Without the area combined in place (none, or through copies) the layer is left as
+        // painted, and the next pass whitens it first.
+        if (usesShared && !done)
+            sharedWhite = wxSize();
         layer->SelectObject(wxNullBitmap);
         layer.reset();
-        if (!done)
+        if (covers && !done)
             andThroughImages();
         if (usesShared)
             sharedInUse = false;
