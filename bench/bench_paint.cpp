@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -69,7 +70,17 @@ struct OpenChart {
     double openMs = 0;
     std::vector<double> repaints;
     std::vector<double> rasterShares; // of each repaint, 0..1
+    std::vector<double> cpu;          // ms of the thread's own processor time per repaint
 };
+
+// The processor time of this thread in ms: on a busy machine it leaves out the waits for a
+// processor that the clock on the wall counts.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 void openChart(OpenChart& c, CtSecurity* security, CtDatabase* db,
                const Corv_vector<CtObjectSmartPtr<TaLibIndicator>>& protos)
@@ -99,12 +110,14 @@ void repaint(OpenChart& c)
 {
     CtChart* chart = c.chartist->getChart();
     CtRasterAnd::resetCost();
+    const double cpu0 = threadCpuMs();
     const auto t1 = std::chrono::steady_clock::now();
     for (unsigned z = 0; z < chart->numZones(); ++z)
         chart->zoneAt(z)->setDirty();
     c.view->refreshChart();
     c.view->chartBitmap();
     const double ms = msSince(t1);
+    c.cpu.push_back(threadCpuMs() - cpu0);
     c.repaints.push_back(ms);
     c.rasterShares.push_back(ms > 0 ? CtRasterAnd::cost().seconds * 1000 / ms : 0);
 }
@@ -171,10 +184,12 @@ int main(int argc, char** argv)
                 CtChart* chart = charts[k].chartist->getChart();
                 const double ms = median(charts[k].repaints);
                 std::printf("%9u bars: open %8.1f ms, full layout + paint %6.2f ms (median of %d; goal <= %.1f ms: "
-                            "%s), of it %4.1f %% in the raster AND layer (median), %u bars visible (%d px), %u zones\n",
+                            "%s; processor time %.2f ms), of it %4.1f %% in the raster AND layer (median), %u bars "
+                            "visible (%d px), %u zones\n",
                             sizes[k], charts[k].openMs, ms, repaints, kRepaintGoalMs,
-                            goals.verdict(ms <= kRepaintGoalMs), 100 * median(charts[k].rasterShares),
-                            chart->numVisibleBars(), chart->getCandleWidth(), chart->numZones());
+                            goals.verdict(ms <= kRepaintGoalMs), median(charts[k].cpu),
+                            100 * median(charts[k].rasterShares), chart->numVisibleBars(), chart->getCandleWidth(),
+                            chart->numZones());
                 if (!shortRun) {
                     const fs::path png = pictureDir() / ("tvl-bench-paint-" + std::to_string(sizes[k]) + ".png");
                     charts[k].view->chartBitmap().SaveFile(wxString(png.string()), wxBITMAP_TYPE_PNG);

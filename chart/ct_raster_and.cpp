@@ -62,6 +62,45 @@ bool whiten(wxDC& layer, int w, int h)
     return true;
 }
 
+constexpr int kBlock = 16;
+constexpr uint32_t kUnused = 0xFF000000u, kWhite = 0xFFFFFFFFu;
+
+// True when the kBlock pixels from p are white (the unused top byte aside).
+inline bool whiteBlock(const uint32_t* p)
+{
+    uint32_t all = kWhite;
+    for (int k = 0; k < kBlock; ++k)
+        all &= p[k];
+    return (all | kUnused) == kWhite;
+}
+
+// Every channel of n target pixels ANDed with the layer's; the unused top byte stays. The
+// pointers never overlap (two surfaces), which lets the loops work on many pixels at a time.
+// A pass paints a small part of its area: blocks of the layer that are all white would leave
+// the target as it is, and are skipped without touching it.
+void andRow(uint32_t* __restrict target, const uint32_t* __restrict layer, int n)
+{
+    int x = 0;
+    for (; x + kBlock <= n; x += kBlock) {
+        if (whiteBlock(layer + x))
+            continue;
+        for (int k = 0; k < kBlock; ++k)
+            target[x + k] &= layer[x + k] | kUnused;
+    }
+    for (; x < n; ++x)
+        target[x] &= layer[x] | kUnused;
+}
+
+// Makes n pixels of a layer row white again, writing only the blocks that were painted.
+void whitenRow(uint32_t* row, int n)
+{
+    int x = 0;
+    for (; x + kBlock <= n; x += kBlock)
+        if (!whiteBlock(row + x))
+            std::fill(row + x, row + x + kBlock, kWhite);
+    std::fill(row + x, row + n, kWhite);
+}
+
 // Adds the time of its scope to the cost of the passes.
 class CostScope {
 public:
@@ -127,11 +166,11 @@ CtRasterAnd::CtRasterAnd(wxDC& t, const wxRect& bounds)
     // White is the identity of AND: only what the pass paints changes the target. Only the area
     // is read back, and only it needs to start white.
     if (usesShared && w <= sharedWhite.x && h <= sharedWhite.y) {
-        // Left white by the pass before.
-    } else if (whiten(*layer, w, h)) {
-        if (usesShared)
-            sharedWhite = wxSize(w, h);
-    } else {
+        // Left white by the passes before.
+    } else if (usesShared && whiten(*layer, bitmap->GetWidth(), bitmap->GetHeight())) {
+        // All of it at once, so that passes of other shapes find it white too.
+        sharedWhite = bitmap->GetSize();
+    } else if (!whiten(*layer, w, h)) {
         layer->SetBackground(*wxWHITE_BRUSH);
         layer->Clear();
     }
@@ -175,16 +214,11 @@ bool CtRasterAnd::andIntoSurface()
     // painted and then made white again while it is at hand, for the next pass.
     for (int y = area.y; y < area.y + area.height; ++y) {
         uint32_t* s = reinterpret_cast<uint32_t*>(top.data + size_t(y - area.y) * top.stride);
-        for (const wxRect& r : parts) {
-            if (y < r.y || y >= r.y + r.height)
-                continue;
-            // Every channel of the target ANDed with the layer's; the unused top byte stays.
-            uint32_t* d = reinterpret_cast<uint32_t*>(under.data + size_t(y) * under.stride) + r.x;
-            const uint32_t* from = s + (r.x - area.x);
-            for (int x = 0; x < r.width; ++x)
-                d[x] &= from[x] | 0xFF000000u;
-        }
-        std::memset(s, 0xFF, size_t(area.width) * 4);
+        for (const wxRect& r : parts)
+            if (y >= r.y && y < r.y + r.height)
+                andRow(reinterpret_cast<uint32_t*>(under.data + size_t(y) * under.stride) + r.x,
+                       s + (r.x - area.x), r.width);
+        whitenRow(s, area.width);
     }
     for (const wxRect& r : parts)
         cairo_surface_mark_dirty_rectangle(under.surface, r.x, r.y, r.width, r.height);
@@ -218,9 +252,10 @@ void CtRasterAnd::finish()
         const bool covers = area.width > 0 && area.height > 0;
         // Straight on the pixels where both DCs paint into plain image surfaces; else through
         // copies of the two areas.
-        const bool done = covers && andIntoSurface();
-        // Without the area combined in place (none, or through copies) the layer is left as
-        // painted, and the next pass whitens it first.
+        // Without an area there is nothing to combine, and only the one pixel the layer is
+        // clipped to to whiten again. Combined through copies, the layer is left as painted and
+        // the next pass whitens it first.
+        const bool done = covers ? andIntoSurface() : whiten(*layer, 1, 1);
         if (usesShared && !done)
             sharedWhite = wxSize();
         layer->SelectObject(wxNullBitmap);
