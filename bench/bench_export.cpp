@@ -159,12 +159,14 @@ int main(int argc, char** argv)
             // The handler is registered as the dialog does it, outside the timed rounds.
             const wxBitmapType type = CtExportRules::imageTypeFromExtension("png");
             bool saved = CtChartImage::save(shown, png, type);
+            // Every round paints the same pixels. The floor's rows are made once, from a copy of
+            // its own: reading the pixels out of a bitmap makes the toolkit keep them twice.
+            const wxImage rgb = paint(*chartist).ConvertToImage();
             for (int i = 0; i < rounds && saved; ++i) {
                 auto t0 = std::chrono::steady_clock::now();
                 shown = paint(*chartist);
                 paints.push_back(msSince(t0));
-                // The floor's rows are made outside its time; the two writes take turns going first.
-                const wxImage rgb = shown.ConvertToImage();
+                // The two writes take turns going first.
                 for (int turn = 0; turn < 2 && saved; ++turn) {
                     t0 = std::chrono::steady_clock::now();
                     if ((turn == 0) == (i % 2 == 0)) {

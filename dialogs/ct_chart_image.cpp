@@ -14,6 +14,10 @@
 
 #include <png.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -56,6 +60,47 @@ int render(CtChartist& chartist, unsigned first, unsigned last, wxBitmap& out)
 
 namespace {
 
+// The RGB bytes of n words 0x00RRGGBB, a pixel at a time.
+void toRgbBytes(const unsigned char* words, int n, unsigned char* out)
+{
+    for (int x = 0; x < n; ++x, out += 3) {
+        std::uint32_t w;
+        std::memcpy(&w, words + std::size_t(x) * 4, 4);
+        out[0] = static_cast<unsigned char>(w >> 16);
+        out[1] = static_cast<unsigned char>(w >> 8);
+        out[2] = static_cast<unsigned char>(w);
+    }
+}
+
+#if defined(__x86_64__) && wxBYTE_ORDER == wxLITTLE_ENDIAN
+// Four pixels at a time with one byte shuffle (SSSE3): the row is turned in a fraction of the
+// time its compression takes, where a byte at a time took a sixth of the whole save.
+__attribute__((target("ssse3"))) void toRgbShuffled(const unsigned char* words, int n, unsigned char* out)
+{
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    int x = 0;
+    // Each step stores 16 bytes of which the last 4 are overwritten by the next step; the last
+    // steps are left to the plain loop so that nothing is written past the row.
+    for (; x + 6 <= n; x += 4, out += 12) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + std::size_t(x) * 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(four, order));
+    }
+    toRgbBytes(words + std::size_t(x) * 4, n - x, out);
+}
+#endif
+
+void toRgb(const unsigned char* words, int n, unsigned char* out)
+{
+#if defined(__x86_64__) && wxBYTE_ORDER == wxLITTLE_ENDIAN
+    static const bool shuffles = __builtin_cpu_supports("ssse3");
+    if (shuffles) {
+        toRgbShuffled(words, n, out);
+        return;
+    }
+#endif
+    toRgbBytes(words, n, out);
+}
+
 // Writes height rows of width pixels, the row y at pixels + y * stride, as an 8-bit RGB PNG.
 // Each row holds 32-bit words 0x00RRGGBB; it is turned into RGB bytes in rgbRow (3 * width
 // bytes), one row at a time, which is cheaper than libpng's own byte-wise reordering and leaves
@@ -79,15 +124,7 @@ bool writeRgbPng(std::FILE* file, const unsigned char* pixels, int width, int he
                  PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
-        const unsigned char* row = pixels + std::size_t(y) * std::size_t(stride);
-        unsigned char* out = rgbRow;
-        for (int x = 0; x < width; ++x, out += 3) {
-            std::uint32_t word;
-            std::memcpy(&word, row + std::size_t(x) * 4, 4);
-            out[0] = static_cast<unsigned char>(word >> 16);
-            out[1] = static_cast<unsigned char>(word >> 8);
-            out[2] = static_cast<unsigned char>(word);
-        }
+        toRgb(pixels + std::size_t(y) * std::size_t(stride), width, rgbRow);
         png_write_row(png, rgbRow);
     }
     png_write_end(png, info);

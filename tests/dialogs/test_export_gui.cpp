@@ -16,6 +16,7 @@
 #include <wx/image.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -270,9 +271,11 @@ TEST_F(ExportTest, AnImageWiderThanTheToolkitCanDrawKeepsTheNewestBars)
 // surface it was painted into or with an alpha channel of its own.
 TEST_F(ExportTest, APngHoldsTheBitmapsPixelsAsRgbRows)
 {
-    for (int depth : {24, 32}) {
-        SCOPED_TRACE(depth);
-        wxBitmap bitmap(37, 21, depth);
+    // Rows are turned into RGB a few pixels at a time and the rest one by one: widths of a
+    // single step and of many steps with a rest.
+    for (const auto& [depth, width] : {std::pair{24, 37}, std::pair{24, 6}, std::pair{32, 37}}) {
+        SCOPED_TRACE(testing::Message() << depth << " bits, " << width << " pixels wide");
+        wxBitmap bitmap(width, 21, depth);
         {
             wxMemoryDC dc(bitmap);
             dc.SetBackground(*wxWHITE_BRUSH);
@@ -280,16 +283,20 @@ TEST_F(ExportTest, APngHoldsTheBitmapsPixelsAsRgbRows)
             dc.SetPen(*wxTRANSPARENT_PEN);
             dc.SetBrush(wxBrush(wxColour(10, 120, 230)));
             dc.DrawRectangle(3, 2, 11, 7);
+            dc.SetBrush(wxBrush(wxColour(250, 5, 60)));
+            dc.DrawRectangle(width - 1, 20, 1, 1);
         }
         const wxString path = file("pixels.png");
         ASSERT_TRUE(CtChartImage::save(bitmap, path, wxBITMAP_TYPE_PNG));
         EXPECT_EQ(pngColourType(path), 2);
         const wxImage back = load(path);
-        ASSERT_EQ(back.GetSize(), wxSize(37, 21));
+        ASSERT_EQ(back.GetSize(), wxSize(width, 21));
         EXPECT_FALSE(back.HasAlpha());
         EXPECT_EQ(meanDifference(back, bitmap.ConvertToImage()), 0.0);
         EXPECT_EQ(wxColour(back.GetRed(5, 4), back.GetGreen(5, 4), back.GetBlue(5, 4)), wxColour(10, 120, 230));
-        EXPECT_EQ(wxColour(back.GetRed(30, 15), back.GetGreen(30, 15), back.GetBlue(30, 15)), *wxWHITE);
+        EXPECT_EQ(wxColour(back.GetRed(1, 15), back.GetGreen(1, 15), back.GetBlue(1, 15)), *wxWHITE);
+        const int x = width - 1;
+        EXPECT_EQ(wxColour(back.GetRed(x, 20), back.GetGreen(x, 20), back.GetBlue(x, 20)), wxColour(250, 5, 60));
         // A file that cannot be written is no success.
         EXPECT_FALSE(CtChartImage::save(bitmap, file("missing/pixels.png"), wxBITMAP_TYPE_PNG));
     }
