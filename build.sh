@@ -8,7 +8,7 @@ cmd=${1:-}
 case "$cmd" in run|test) ;; *) sed -n '3,4p' "$0"; exit 2 ;; esac
 
 packages=(build-essential cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libsqlite3-dev libboost-dev
-          libcurl4-openssl-dev zlib1g-dev libgtest-dev libgmock-dev googletest xvfb xauth openbox locales
+          libcurl4-openssl-dev zlib1g-dev libpng-dev libgtest-dev libgmock-dev googletest xvfb xauth openbox locales
           tzdata)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,10 @@
 // Adding securities benchmark: 10,000 addSecurity, each followed by the first store of 250
 // daily bars, through the real history database plug-in, beside the same SQL statements run
-// on raw SQLite in the same run. Prints the time per add for every thousand securities (the
-// goal is flat) and the ratio of the two sides (the goal is at most 1.5).
+// on raw SQLite in the same run. Prints the time per add for every thousand securities and the
+// ratio of the two sides (the goal is at most 1.5). Both sides slow as the file fills, since
+// the file format keeps a table per security: the plug-in's goal is to slow no more than raw
+// SQLite does, its last/first thousand within 1.1x of raw SQLite's. --short: 100 securities
+// in chunks of 10, no goal.
 #include "bench_support.h"
 
 #include <sqlite3.h>
@@ -18,9 +21,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSecurities = 10000;
-constexpr int kChunk = 1000;
+constexpr int kSecurities = 10000, kShortSecurities = 100;
+constexpr int kChunk = 1000, kShortChunk = 10;
 constexpr unsigned kBars = 250;
+constexpr double kSlowingGoal = 1.1, kRatioGoal = 1.5;
 
 using tvlbench::Clock;
 using tvlbench::seconds;
@@ -126,8 +130,10 @@ struct RawSide {
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const bool shortRun = tvlbench::shortRun(argc, argv);
+    const int securities = shortRun ? kShortSecurities : kSecurities, chunk = shortRun ? kShortChunk : kChunk;
     wxInitializer init;
     if (!init.IsOk())
         return 2;
@@ -147,14 +153,14 @@ int main()
         ok = plugin.open(provider, dir / "plugin.tvldb") && raw.open(dir / "raw.db");
         // The sides take turns add by add (in alternating order), so that both meet the same
         // moments of a shared machine, whose disk flushes vary a lot, and the same size of file.
-        pluginChunks.assign(kSecurities / kChunk, 0.0);
-        rawChunks.assign(kSecurities / kChunk, 0.0);
-        for (int i = 0; ok && i < kSecurities; ++i) {
+        pluginChunks.assign(securities / chunk, 0.0);
+        rawChunks.assign(securities / chunk, 0.0);
+        for (int i = 0; ok && i < securities; ++i) {
             for (int side = 0; side < 2 && ok; ++side) {
                 const bool pluginTurn = (side == 0) == (i % 2 == 0);
                 const auto start = Clock::now();
                 ok = pluginTurn ? plugin.add(i, *history) : raw.add(i, *history);
-                (pluginTurn ? pluginChunks : rawChunks)[i / kChunk] += seconds(start);
+                (pluginTurn ? pluginChunks : rawChunks)[i / chunk] += seconds(start);
             }
         }
     }
@@ -171,20 +177,21 @@ int main()
     for (std::size_t c = 0; c < pluginChunks.size(); ++c) {
         pluginTotal += pluginChunks[c];
         rawTotal += rawChunks[c];
-        std::printf("%5d-%5d  %12.3f %12.3f %18.3f\n", int(c) * kChunk + 1, int(c + 1) * kChunk,
-                    pluginChunks[c] * 1000 / kChunk, rawChunks[c] * 1000 / kChunk,
-                    (pluginChunks[c] - rawChunks[c]) * 1000 / kChunk);
+        std::printf("%5d-%5d  %12.3f %12.3f %18.3f\n", int(c) * chunk + 1, int(c + 1) * chunk,
+                    pluginChunks[c] * 1000 / chunk, rawChunks[c] * 1000 / chunk,
+                    (pluginChunks[c] - rawChunks[c]) * 1000 / chunk);
     }
-    std::printf("tvldb first thousand: %.3f ms/add, last thousand: %.3f ms/add, last/first %.2f (goal: flat; "
-                "raw last/first %.2f)\n",
-                pluginChunks.front() * 1000 / kChunk, pluginChunks.back() * 1000 / kChunk,
-                pluginChunks.back() / pluginChunks.front(), rawChunks.back() / rawChunks.front());
-    std::printf("tvldb-raw first thousand: %.3f ms/add, last thousand: %.3f ms/add\n",
-                (pluginChunks.front() - rawChunks.front()) * 1000 / kChunk,
-                (pluginChunks.back() - rawChunks.back()) * 1000 / kChunk);
-    std::printf("total  tvldb: %.2f s   raw: %.2f s   ratio tvldb/raw: %.3f (goal <= 1.5)\n", pluginTotal, rawTotal,
-                pluginTotal / rawTotal);
+    tvlbench::Goals goals(!shortRun);
+    const double pluginSlowing = pluginChunks.back() / pluginChunks.front();
+    const double rawSlowing = rawChunks.back() / rawChunks.front();
+    std::printf("first chunk: tvldb %.3f ms/add, raw %.3f ms/add; last chunk: tvldb %.3f ms/add, raw %.3f ms/add\n",
+                pluginChunks.front() * 1000 / chunk, rawChunks.front() * 1000 / chunk,
+                pluginChunks.back() * 1000 / chunk, rawChunks.back() * 1000 / chunk);
+    std::printf("last/first: tvldb %.2f, raw %.2f, tvldb/raw %.3f (goal <= %.1f: %s)\n", pluginSlowing, rawSlowing,
+                pluginSlowing / rawSlowing, kSlowingGoal, goals.verdict(pluginSlowing / rawSlowing <= kSlowingGoal));
+    std::printf("total  tvldb: %.2f s   raw: %.2f s   ratio tvldb/raw: %.3f (goal <= %.1f: %s)\n", pluginTotal,
+                rawTotal, pluginTotal / rawTotal, kRatioGoal, goals.verdict(pluginTotal / rawTotal <= kRatioGoal));
     history.reset();
     loader.unloadAll();
-    return 0;
+    return goals.status();
 }

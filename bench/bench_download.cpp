@@ -1,7 +1,8 @@
 // Download benchmark: 500 symbols of 2,500 daily bars each, served by a loopback quote server,
 // fetched, parsed and stored by the running program through the quote plug-in (Data -> Download,
 // every symbol ticked, Start), against the same answer bytes parsed and stored by a direct loop
-// over the parser and the history database, side by side in one run.
+// over the parser and the history database, side by side in one run. Goal: the plug-in within
+// 1.5x of the direct loop. --short: 20 symbols of 250 bars, one round, no goal.
 #include "bench_support.h"
 #include "ct_application.h"
 #include "ct_ascii_parser.h"
@@ -39,9 +40,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSymbols = 500;
-constexpr int kBars = 2500;
+constexpr int kSymbols = 500, kShortSymbols = 20;
+constexpr int kBars = 2500, kShortBars = 250;
 constexpr int kRounds = 3;
+constexpr double kRatioGoal = 1.5;
 const char* const kCategory = "US.BENCH.STOCK";
 const char* const kTvldb = "com.Corvanta.Tavelor.tvldb";
 
@@ -60,14 +62,14 @@ std::string symbolName(int i)
     return buf;
 }
 
-// The service's answer for one symbol: a header, then kBars weekdays, newest first.
-std::string answerFor(int symbol)
+// The service's answer for one symbol: a header, then that many weekdays, newest first.
+std::string answerFor(int symbol, int bars)
 {
     std::string csv = "Date,Open,High,Low,Close,Volume,Adj Close\n";
-    csv.reserve(kBars * 64);
+    csv.reserve(std::size_t(bars) * 64);
     int64 day = 20800; // days since 1970-01-01, in 2026
     char line[160];
-    for (int i = 0; i < kBars; --day) {
+    for (int i = 0; i < bars; --day) {
         const int weekday = int((day + 4) % 7); // 0 Sunday
         if (weekday == 0 || weekday == 6)
             continue;
@@ -121,7 +123,7 @@ double directRun(const fs::path& file, const std::vector<std::string>& answers, 
                                                             CtAsciiParser::eHigh, CtAsciiParser::eLow,
                                                             CtAsciiParser::eClose, CtAsciiParser::eVolume};
     const auto start = Clock::now();
-    for (int i = 0; i < kSymbols; ++i) {
+    for (int i = 0; i < int(answers.size()); ++i) {
         CtObjectSmartPtr<CtPriceHistory> history(new CtPriceHistory(Ct::eSpot, Ct::eDaily));
         Corv_vector<unsigned> badLines;
         CtAsciiParser::parseAsciiStmForHistory(answers[i].data(), unsigned(answers[i].size()), fields, 6, true,
@@ -288,37 +290,37 @@ double openDownloadDialog(CtApplication* app, const char* page, long& rows, wxSt
     return driver.done ? seconds(start, driver.end) : -1;
 }
 
-// Runs the list-load measurement; false when a load failed or missed its goal.
-bool listLoadBenchmark(CtApplication* app)
+// Runs the list-load measurement of rows rows over rounds rounds; false when a load failed.
+bool listLoadBenchmark(CtApplication* app, int rows, int rounds, tvlbench::Goals& goals)
 {
     wxFileName list = wxFileName::DirName(wxeStandardPaths().GetUserDataDir());
     for (const char* part : {"quotefetch_store", "cache", "yahoo_index"})
         list.AppendDir(part);
     list.SetName(kBigCategory);
     list.SetExt("txt");
-    std::vector<wxString> symbols(kListRows);
-    for (int i = 0; i < kListRows; ++i)
+    std::vector<wxString> symbols(rows);
+    for (int i = 0; i < rows; ++i)
         symbols[i] = wxString::Format("S%05d.X", i);
 
     bool ok = true;
     std::vector<double> base, ascending, descending, sorts;
-    for (int round = 0; round < kRounds && ok; ++round) {
-        long rows = 0;
+    for (int round = 0; round < rounds && ok; ++round) {
+        long loaded = 0;
         wxString first;
         wxRemoveFile(list.GetFullPath());
-        base.push_back(openDownloadDialog(app, kBigCategory, rows, first));
+        base.push_back(openDownloadDialog(app, kBigCategory, loaded, first));
         for (bool up : {true, false}) {
             {
                 std::ofstream out(list.GetFullPath().utf8_string(), std::ios::trunc);
-                for (int i = 0; i < kListRows; ++i) {
-                    const wxString& symbol = symbols[up ? i : kListRows - 1 - i];
+                for (int i = 0; i < rows; ++i) {
+                    const wxString& symbol = symbols[up ? i : rows - 1 - i];
                     out << symbol.utf8_string() << "\tSecurity " << symbol.utf8_string() << "\n";
                 }
             }
-            const double t = openDownloadDialog(app, kBigCategory, rows, first);
-            if (t < 0 || base.back() < 0 || rows != kListRows || first != symbols[0]) {
+            const double t = openDownloadDialog(app, kBigCategory, loaded, first);
+            if (t < 0 || base.back() < 0 || loaded != rows || first != symbols[0]) {
                 std::fprintf(stderr, "list load round %d (%s) failed: %.3f s, %ld rows, first %s\n", round,
-                             up ? "ascending" : "descending", t, rows, first.utf8_string().c_str());
+                             up ? "ascending" : "descending", t, loaded, first.utf8_string().c_str());
                 ok = false;
                 break;
             }
@@ -336,13 +338,12 @@ bool listLoadBenchmark(CtApplication* app)
         return false;
     const double up = median(ascending), down = median(descending), sort = median(sorts);
     const double worst = std::max(up, down);
-    const bool held = worst <= kListGoalSeconds;
-    std::printf("list load, %d rows: ascending %.3f s, descending %.3f s (goal <= %.1f s: %s)\n", kListRows, up, down,
-                kListGoalSeconds, held ? "goal held" : "goal missed");
+    std::printf("list load, %d rows: ascending %.3f s, descending %.3f s (goal <= %.1f s: %s)\n", rows, up, down,
+                kListGoalSeconds, goals.verdict(worst <= kListGoalSeconds));
     std::printf("plain sort of the same rows: %.4f s, ratio slower load / sort: %.1f\n", sort,
                 sort > 0 ? worst / sort : 0.0);
     std::fflush(stdout);
-    return held;
+    return true;
 }
 
 } // namespace
@@ -375,11 +376,14 @@ int main(int argc, char** argv)
         store.Flush();
     }
 
-    std::vector<std::string> answers(kSymbols);
+    const bool shortRun = tvlbench::shortRun(argc, argv);
+    const int rounds = shortRun ? 1 : kRounds;
+    const int symbols = shortRun ? kShortSymbols : kSymbols, bars = shortRun ? kShortBars : kBars;
+    std::vector<std::string> answers(symbols);
     std::map<std::string, const std::string*> bySymbol;
     std::size_t bytes = 0;
-    for (int i = 0; i < kSymbols; ++i) {
-        answers[i] = answerFor(i);
+    for (int i = 0; i < symbols; ++i) {
+        answers[i] = answerFor(i, bars);
         bySymbol[symbolName(i)] = &answers[i];
         bytes += answers[i].size();
     }
@@ -401,7 +405,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the program did not start (a display is needed)\n");
         return 2;
     }
-    (void)argc;
     {
         wxFileName list = wxFileName::DirName(wxeStandardPaths().GetUserDataDir());
         for (const char* part : {"quotefetch_store", "cache", "yahoo_index"})
@@ -410,15 +413,15 @@ int main(int argc, char** argv)
         list.SetName(kCategory);
         list.SetExt("txt");
         std::ofstream out(list.GetFullPath().utf8_string());
-        for (int i = 0; i < kSymbols; ++i)
+        for (int i = 0; i < symbols; ++i)
             out << symbolName(i) << "\tSecurity " << symbolName(i) << "\n";
     }
 
-    const std::uint64_t expected = std::uint64_t(kSymbols) * kBars;
-    std::printf("%d symbols x %d daily bars (%.1f MB of CSV), %d rounds, %u processors\n", kSymbols, kBars,
-                bytes / 1e6, kRounds, wxThread::GetCPUCount());
+    const std::uint64_t expected = std::uint64_t(symbols) * bars;
+    std::printf("%d symbols x %d daily bars (%.1f MB of CSV), %d rounds, %u processors\n", symbols, bars,
+                bytes / 1e6, rounds, wxThread::GetCPUCount());
     std::vector<double> viaPlugin, direct, ratios;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         // Alternate the order so neither side always runs with warmer caches.
         double p = -1, d = -1;
         std::uint64_t pBars = 0, dBars = 0;
@@ -445,10 +448,12 @@ int main(int argc, char** argv)
     std::printf("plug-in download: %.3f s, %.0f bars/s\n", p, expected / p);
     std::printf("direct parse+store: %.3f s, %.0f bars/s\n", d, expected / d);
     // The median of the rounds' own ratios: each compares two runs made next to each other.
-    std::printf("ratio plug-in / direct: %.2f (goal <= 1.5)\n", ratio);
+    tvlbench::Goals goals(!shortRun);
+    std::printf("ratio plug-in / direct: %.2f (goal <= %.1f: %s)\n", ratio, kRatioGoal,
+                goals.verdict(ratio <= kRatioGoal));
     std::fflush(stdout);
-    const bool listHeld = listLoadBenchmark(app);
+    const bool listLoaded = listLoadBenchmark(app, shortRun ? 2000 : kListRows, rounds, goals);
     fs::remove_all(home);
     // The program's windows and threads are not torn down: the numbers are what was asked for.
-    std::_Exit(ratio <= 1.5 && listHeld ? 0 : 3);
+    std::_Exit(listLoaded ? goals.status() : 1);
 }

@@ -1,7 +1,9 @@
 // Chart export: a 1600 x 900 chart with price, volume, two overlays and one indicator zone over a
 // history of the real history database. Prints, side by side in one run, the time to lay out and
 // paint the chart into a bitmap, the time to save that bitmap as an opaque PNG the way the export
-// dialog does, and their ratio. Target: saving adds at most 3x the paint.
+// dialog does, and the time libpng alone takes to write the same pixels, given as RGB rows with the
+// same compression settings: the least any save can take. Goal: the save within 1.2x of libpng
+// alone. --short: 500 bars, one round, no goal.
 // Needs a display (bench/run.sh starts Xvfb when there is none).
 #include "bench_support.h"
 #include "ct_chart.h"
@@ -20,6 +22,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include <png.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,8 +43,9 @@ using tvlbench::median;
 using tvlbench::msSince;
 
 constexpr int kWidth = 1600, kHeight = 900;
-constexpr unsigned kBars = 5000;
+constexpr unsigned kBars = 5000, kShortBars = 500;
 constexpr int kRounds = 20;
+constexpr double kSaveGoal = 1.2;
 
 class BenchApp : public wxApp {
 public:
@@ -73,6 +77,34 @@ wxBitmap paint(CtChartist& chartist)
     return bitmap;
 }
 
+// The floor of a save: libpng writing rows of RGB bytes that are ready, with the export's settings.
+bool writeWithLibpng(const wxImage& rgb, const fs::path& file)
+{
+    std::FILE* fp = std::fopen(file.c_str(), "wb");
+    if (!fp)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(fp);
+        return false;
+    }
+    png_init_io(png, fp);
+    png_set_compression_level(png, CtChartImage::kPngCompressionLevel);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, CtChartImage::kPngFilter);
+    const int w = rgb.GetWidth(), h = rgb.GetHeight();
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    const unsigned char* data = rgb.GetData();
+    for (int y = 0; y < h; ++y)
+        png_write_row(png, data + std::size_t(y) * std::size_t(w) * 3);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(fp) == 0;
+}
+
 } // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(BenchApp);
@@ -84,6 +116,10 @@ int main(int argc, char** argv)
         return 2;
     }
     wxTheApp->CallOnInit();
+    const bool shortRun = tvlbench::shortRun(argc, argv);
+    const unsigned bars = shortRun ? kShortBars : kBars;
+    const int rounds = shortRun ? 1 : kRounds;
+    tvlbench::Goals goals(!shortRun);
     int rc = 0;
     {
         CtPluginLoader loader;
@@ -95,12 +131,12 @@ int main(int argc, char** argv)
         const Corv_vector<CtObjectSmartPtr<TaLibIndicator>> protos = createTaLibIndicators();
 
         CtObjectSmartPtr<CtDatabase> db;
-        CtObjectSmartPtr<CtPriceHistory> h(makeHistory(kBars));
+        CtObjectSmartPtr<CtPriceHistory> h(makeHistory(bars));
         CtObjectSmartPtr<CtSecurity> sec =
             tvlbench::storeSecurity(provider, wxString((dir / "export.tvldb").string()), h, db);
         h.reset();
         if (!sec) {
-            std::fprintf(stderr, "cannot store %u bars\n", kBars);
+            std::fprintf(stderr, "cannot store %u bars\n", bars);
             rc = 1;
         } else {
             // Zone heights that add up, with the date axis, to about the image's 900 pixels.
@@ -113,7 +149,8 @@ int main(int argc, char** argv)
                 if (CtIndicator* proto = findPrototype(protos, name))
                     chartist->addIndicator(proto);
             const wxString png = wxString((dir / "export.png").string());
-            std::vector<double> paints, saves;
+            const fs::path floorPng = dir / "libpng.png";
+            std::vector<double> paints, saves, floors;
             wxBitmap shown = paint(*chartist); // warm the caches of the indicators and the fonts
             // The main zone takes up what the strips and axes leave of the image's height.
             CtZone* mainZone = chartist->getChart()->getMainZone();
@@ -122,25 +159,37 @@ int main(int argc, char** argv)
             // The handler is registered as the dialog does it, outside the timed rounds.
             const wxBitmapType type = CtExportRules::imageTypeFromExtension("png");
             bool saved = CtChartImage::save(shown, png, type);
-            for (int i = 0; i < kRounds && saved; ++i) {
+            // Every round paints the same pixels. The floor's rows are made once, from a copy of
+            // its own: reading the pixels out of a bitmap makes the toolkit keep them twice.
+            const wxImage rgb = paint(*chartist).ConvertToImage();
+            for (int i = 0; i < rounds && saved; ++i) {
                 auto t0 = std::chrono::steady_clock::now();
                 shown = paint(*chartist);
                 paints.push_back(msSince(t0));
-                t0 = std::chrono::steady_clock::now();
-                saved = CtChartImage::save(shown, png, type);
-                saves.push_back(msSince(t0));
+                // The two writes take turns going first.
+                for (int turn = 0; turn < 2 && saved; ++turn) {
+                    t0 = std::chrono::steady_clock::now();
+                    if ((turn == 0) == (i % 2 == 0)) {
+                        saved = CtChartImage::save(shown, png, type);
+                        saves.push_back(msSince(t0));
+                    } else {
+                        saved = writeWithLibpng(rgb, floorPng);
+                        floors.push_back(msSince(t0));
+                    }
+                }
             }
             if (!saved) {
                 std::fprintf(stderr, "cannot save %s\n", static_cast<const char*>(png.utf8_str()));
                 rc = 1;
             } else {
-                const double p = median(paints), s = median(saves);
+                const double p = median(paints), s = median(saves), f = median(floors);
                 std::printf("%d x %d chart, %u bars visible, %u zones: paint into a bitmap %7.2f ms, "
-                            "save as PNG %7.2f ms (medians of %d, %ju bytes)\n",
+                            "save as PNG %7.2f ms (%ju bytes), libpng alone %7.2f ms (%ju bytes), medians of %d\n",
                             shown.GetWidth(), shown.GetHeight(), chartist->getChart()->numVisibleBars(),
-                            chartist->getChart()->numZones(), p, s, kRounds,
-                            std::uintmax_t(fs::file_size(dir / "export.png")));
-                std::printf("save / paint ratio: %.2f (target at most 3)\n", s / p);
+                            chartist->getChart()->numZones(), p, s, std::uintmax_t(fs::file_size(dir / "export.png")),
+                            f, std::uintmax_t(fs::file_size(floorPng)), rounds);
+                std::printf("save / libpng alone: %.2f (goal <= %.1f: %s); save / paint: %.2f\n", s / f, kSaveGoal,
+                            goals.verdict(s / f <= kSaveGoal), s / p);
             }
         }
         sec = nullptr;
@@ -149,5 +198,5 @@ int main(int argc, char** argv)
     }
     wxTheApp->OnExit();
     wxEntryCleanup();
-    return rc;
+    return rc ? rc : goals.status();
 }

@@ -1,6 +1,8 @@
 // Adapter overhead: every indicator the program offers, computed over 100,000 bars through
 // TaLibIndicator::calculate, against direct calls of the same functions with the same parameters
-// in the same run. Prints both totals and their ratio (target: below 1.1).
+// in the same run. Prints both totals and their ratio (goal: below 1.1). --short: 1,000 bars,
+// one round, no goal.
+#include "bench_support.h"
 #include "ct_own_functions.h"
 #include "ct_series_id.h"
 #include "ct_talib_indicator.h"
@@ -17,14 +19,15 @@
 
 namespace {
 
-constexpr int kBars = 100000;
+constexpr int kBars = 100000, kShortBars = 1000;
 constexpr int kRounds = 6;
+constexpr double kRatioGoal = 1.1;
 
 struct Bars {
     std::vector<double> open, high, low, close, volume, oi;
 };
 
-Bars makeBars()
+Bars makeBars(int n)
 {
     Bars b;
     double c = 100.0;
@@ -33,7 +36,7 @@ Bars makeBars()
         seed = seed * 1103515245u + 12345u;
         return ((seed >> 8) & 0xFFFF) / 65535.0 - 0.5;
     };
-    for (int i = 0; i < kBars; ++i) {
+    for (int i = 0; i < n; ++i) {
         c = std::max(1.0, c + rnd() * 2.0 + 0.3 * std::sin(i * 0.01));
         const double o = c + rnd();
         b.close.push_back(c);
@@ -56,9 +59,9 @@ struct Out {
 using Direct = std::function<TA_RetCode(const Bars&, Out&, int*, int*)>;
 
 // The direct calls, with the parameter values the indicators show by default.
-std::map<std::string, Direct> directCalls()
+std::map<std::string, Direct> directCalls(int bars)
 {
-    const int s = 0, e = kBars - 1;
+    const int s = 0, e = bars - 1;
     const TA_MAType sma = TA_MAType_SMA;
     std::map<std::string, Direct> d;
 #define C(b) b.close.data()
@@ -157,11 +160,13 @@ double seconds(std::chrono::steady_clock::duration d)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     using Clock = std::chrono::steady_clock;
-    const Bars bars = makeBars();
-    const std::map<std::string, Direct> direct = directCalls();
+    const bool shortRun = tvlbench::shortRun(argc, argv);
+    const int numBars = shortRun ? kShortBars : kBars, rounds = shortRun ? 1 : kRounds;
+    const Bars bars = makeBars(numBars);
+    const std::map<std::string, Direct> direct = directCalls(numBars);
     const auto indicators = createTaLibIndicators();
 
     Clock::duration adapterTotal{}, directTotal{};
@@ -179,16 +184,16 @@ int main()
         // What the calculator hands the indicator: whole columns and one buffer per output.
         Corv_vector<CtSeries> inputs;
         for (int kind : ind->getInputs())
-            inputs.push_back(CtSeries{0, kBars - 1, 0, column(bars, kind)});
+            inputs.push_back(CtSeries{0, unsigned(numBars - 1), 0, column(bars, kind)});
         const size_t numOutputs = ind->getOutputNames().size();
-        std::vector<std::vector<double>> buffers(numOutputs, std::vector<double>(kBars));
+        std::vector<std::vector<double>> buffers(numOutputs, std::vector<double>(numBars));
         Corv_vector<CtSeries> outputs(numOutputs);
         auto resetOutputs = [&] {
-            for (size_t i = 0; i < numOutputs; ++i) outputs[i] = CtSeries{0, kBars - 1, 0, buffers[i].data()};
+            for (size_t i = 0; i < numOutputs; ++i) outputs[i] = CtSeries{0, unsigned(numBars - 1), 0, buffers[i].data()};
         };
         Out out;
-        out.real.assign(std::max<size_t>(numOutputs, 3), std::vector<double>(kBars));
-        out.integer.assign(kBars, 0);
+        out.real.assign(std::max<size_t>(numOutputs, 3), std::vector<double>(numBars));
+        out.integer.assign(numBars, 0);
 
         // Warm-up: builds the per-name lists and touches every buffer once.
         resetOutputs();
@@ -202,7 +207,7 @@ int main()
         }
 
         Clock::duration a{}, d{};
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             // Alternate which goes first, so neither always finds the caches the other left.
             for (int turn = 0; turn < 2; ++turn) {
                 const bool adapter = (turn == 0) == (round % 2 == 0);
@@ -218,15 +223,16 @@ int main()
         adapterTotal += a;
         directTotal += d;
         ++measured;
-        std::printf("%-14s %12.3f %12.3f %8.3f\n", name.c_str(), 1000 * seconds(a) / kRounds,
-                    1000 * seconds(d) / kRounds, seconds(a) / seconds(d));
+        std::printf("%-14s %12.3f %12.3f %8.3f\n", name.c_str(), 1000 * seconds(a) / rounds,
+                    1000 * seconds(d) / rounds, seconds(a) / seconds(d));
     }
 
     const double ratio = seconds(adapterTotal) / seconds(directTotal);
-    std::printf("\n%d indicators over %d bars, %d rounds each\n", measured, kBars, kRounds);
+    tvlbench::Goals goals(!shortRun);
+    std::printf("\n%d indicators over %d bars, %d rounds each\n", measured, numBars, rounds);
     std::printf("total through TaLibIndicator::calculate: %.3f s\n", seconds(adapterTotal));
     std::printf("total of direct library calls:          %.3f s\n", seconds(directTotal));
-    std::printf("ratio adapter/direct: %.3f (target < 1.1)%s\n", ratio,
-                mismatches ? "  -- some indicators could not be compared" : "");
-    return mismatches ? 1 : 0;
+    std::printf("ratio adapter/direct: %.3f (goal < %.1f: %s)%s\n", ratio, kRatioGoal,
+                goals.verdict(ratio < kRatioGoal), mismatches ? "  -- some indicators could not be compared" : "");
+    return mismatches ? 1 : goals.status();
 }

@@ -5,9 +5,11 @@
 // into the off-screen bitmap and the share of it that the AND layer of the filled graphics takes
 // (making its layers and combining them); then the repaint ratio 1,000,000 / 10,000. The pictures are saved
 // as tvl-bench-paint-<bars>.png in $TVL_BENCH_PNG_DIR (the temp folder when unset); lines without a
-// colour of their own get one fixed colour, so that two runs give the same pixels.
-// Targets: a full repaint within 6.9 ms (one frame at 144 Hz) at both sizes, ratio at most 1.1,
-// opening the large chart under 1 s.
+// colour of their own get one fixed colour, so that two runs give the same pixels (a short run
+// saves none).
+// Goals: a full repaint within 5.5 ms at both sizes (one frame at 144 Hz with room to spare),
+// ratio at most 1.1, opening the large chart under 1 s. --short: 1,000 and 10,000 bars, one
+// repaint each, no goal.
 // Needs a display (bench/run.sh starts Xvfb when there is none).
 #include "ct_calculator.h"
 #include "bench_support.h"
@@ -32,6 +34,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -46,7 +49,7 @@ using tvlbench::msSince;
 
 constexpr int kWidth = 1600, kHeight = 900;
 constexpr int kRepaints = 60;
-constexpr double kRepaintGoalMs = 6.9, kRatioGoal = 1.1;
+constexpr double kRepaintGoalMs = 5.5, kRatioGoal = 1.1, kOpenGoalMs = 1000;
 
 class BenchApp : public wxApp {
 public:
@@ -67,7 +70,17 @@ struct OpenChart {
     double openMs = 0;
     std::vector<double> repaints;
     std::vector<double> rasterShares; // of each repaint, 0..1
+    std::vector<double> cpu;          // ms of the thread's own processor time per repaint
 };
+
+// The processor time of this thread in ms: on a busy machine it leaves out the waits for a
+// processor that the clock on the wall counts.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 void openChart(OpenChart& c, CtSecurity* security, CtDatabase* db,
                const Corv_vector<CtObjectSmartPtr<TaLibIndicator>>& protos)
@@ -97,12 +110,14 @@ void repaint(OpenChart& c)
 {
     CtChart* chart = c.chartist->getChart();
     CtRasterAnd::resetCost();
+    const double cpu0 = threadCpuMs();
     const auto t1 = std::chrono::steady_clock::now();
     for (unsigned z = 0; z < chart->numZones(); ++z)
         chart->zoneAt(z)->setDirty();
     c.view->refreshChart();
     c.view->chartBitmap();
     const double ms = msSince(t1);
+    c.cpu.push_back(threadCpuMs() - cpu0);
     c.repaints.push_back(ms);
     c.rasterShares.push_back(ms > 0 ? CtRasterAnd::cost().seconds * 1000 / ms : 0);
 }
@@ -131,6 +146,9 @@ int main(int argc, char** argv)
     }
     wxTheApp->CallOnInit();
     wxInitAllImageHandlers();
+    const bool shortRun = tvlbench::shortRun(argc, argv);
+    const int repaints = shortRun ? 1 : kRepaints;
+    tvlbench::Goals goals(!shortRun);
     int rc = 0;
     {
         CtPluginLoader loader;
@@ -142,7 +160,7 @@ int main(int argc, char** argv)
         setRandomColourSource(&fixedLineColour);
         const Corv_vector<CtObjectSmartPtr<TaLibIndicator>> protos = createTaLibIndicators();
 
-        const unsigned sizes[2] = {10000, 1000000};
+        const unsigned sizes[2] = {shortRun ? 1000u : 10000u, shortRun ? 10000u : 1000000u};
         CtObjectSmartPtr<CtDatabase> dbs[2];
         CtObjectSmartPtr<CtSecurity> secs[2];
         OpenChart charts[2];
@@ -159,22 +177,29 @@ int main(int argc, char** argv)
             for (int k = 0; k < 2; ++k)
                 openChart(charts[k], secs[k], dbs[k], protos);
             // Side by side, alternating, so that both sizes meet the same machine.
-            for (int i = 0; i < kRepaints; ++i)
+            for (int i = 0; i < repaints; ++i)
                 for (OpenChart& c : charts)
                     repaint(c);
             for (int k = 0; k < 2; ++k) {
                 CtChart* chart = charts[k].chartist->getChart();
-                std::printf("%9u bars: open %8.1f ms, full layout + paint %6.2f ms (median of %d), of it %4.1f %% "
-                            "in the raster AND layer (median), %u bars visible (%d px), %u zones\n",
-                            sizes[k], charts[k].openMs, median(charts[k].repaints), kRepaints,
+                const double ms = median(charts[k].repaints);
+                std::printf("%9u bars: open %8.1f ms, full layout + paint %6.2f ms (median of %d; goal <= %.1f ms: "
+                            "%s; processor time %.2f ms), of it %4.1f %% in the raster AND layer (median), %u bars "
+                            "visible (%d px), %u zones\n",
+                            sizes[k], charts[k].openMs, ms, repaints, kRepaintGoalMs,
+                            goals.verdict(ms <= kRepaintGoalMs), median(charts[k].cpu),
                             100 * median(charts[k].rasterShares), chart->numVisibleBars(), chart->getCandleWidth(),
                             chart->numZones());
-                const fs::path png = pictureDir() / ("tvl-bench-paint-" + std::to_string(sizes[k]) + ".png");
-                charts[k].view->chartBitmap().SaveFile(wxString(png.string()), wxBITMAP_TYPE_PNG);
+                if (!shortRun) {
+                    const fs::path png = pictureDir() / ("tvl-bench-paint-" + std::to_string(sizes[k]) + ".png");
+                    charts[k].view->chartBitmap().SaveFile(wxString(png.string()), wxBITMAP_TYPE_PNG);
+                }
             }
-            std::printf("repaint ratio 1,000,000 / 10,000 bars: %.2f (goal at most %.1f); repaint goal %.1f ms; "
-                        "open target 1000 ms\n",
-                        median(charts[1].repaints) / median(charts[0].repaints), kRatioGoal, kRepaintGoalMs);
+            const double ratio = median(charts[1].repaints) / median(charts[0].repaints);
+            std::printf("repaint ratio %u / %u bars: %.2f (goal <= %.1f: %s)\n", sizes[1], sizes[0], ratio,
+                        kRatioGoal, goals.verdict(ratio <= kRatioGoal));
+            std::printf("opening %u bars: %.1f ms (goal < %.0f ms: %s)\n", sizes[1], charts[1].openMs, kOpenGoalMs,
+                        goals.verdict(charts[1].openMs < kOpenGoalMs));
             for (OpenChart& c : charts)
                 delete c.frame;
             wxTheApp->ProcessPendingEvents();
@@ -183,5 +208,5 @@ int main(int argc, char** argv)
     }
     wxTheApp->OnExit();
     wxEntryCleanup();
-    return rc;
+    return rc ? rc : goals.status();
 }

@@ -1,6 +1,8 @@
 // Price-text parsing speed: CtAsciiParser against a bare strtod/strtol loop over the same
 // buffer of daily CSV (one million lines, read from memory). The bare loop checks nothing
-// and stores nothing, so it is the floor the parser is measured against.
+// and stores nothing, so it is the floor the parser is measured against. Goal: the parser takes
+// at most twice the loop's time. --short: 10,000 lines, one round, no goal.
+#include "bench_support.h"
 #include "ct_ascii_parser.h"
 #include "ct_price_history.h"
 #include "ct_utils.h"
@@ -14,18 +16,20 @@
 
 namespace {
 
-constexpr unsigned kLines = 1000000;
+constexpr unsigned kLines = 1000000, kShortLines = 10000;
+constexpr int kRounds = 3;
+constexpr double kRatioGoal = 2.0;
 
-std::string makeCsv()
+std::string makeCsv(unsigned lines)
 {
     std::string text = "Date,Open,High,Low,Close,Volume\n";
-    text.reserve(static_cast<std::size_t>(kLines) * 48);
+    text.reserve(static_cast<std::size_t>(lines) * 48);
     const int64 firstDay = CtUtils::daysFromCivil(1990, 1, 1);
     const int64 span = CtUtils::daysFromCivil(2030, 1, 1) - firstDay;
     unsigned seed = 12345;
     double price = 100;
     char line[128];
-    for (unsigned i = 0; i < kLines; ++i) {
+    for (unsigned i = 0; i < lines; ++i) {
         const CtCalendarDate d = CtUtils::civilFromDays(firstDay + static_cast<int64>(i) % span);
         seed = seed * 1103515245u + 12345u;
         price += (static_cast<int>((seed >> 16) % 200) - 100) / 100.0;
@@ -64,17 +68,20 @@ double seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "C");
-    const std::string text = makeCsv();
+    const bool shortRun = tvlbench::shortRun(argc, argv);
+    const unsigned lines = shortRun ? kShortLines : kLines;
+    const int rounds = shortRun ? 1 : kRounds;
+    const std::string text = makeCsv(lines);
     const CtAsciiParser::CtAsciiFieldId fields[] = {CtAsciiParser::eDate, CtAsciiParser::eOpen,
                                                     CtAsciiParser::eHigh, CtAsciiParser::eLow,
                                                     CtAsciiParser::eClose, CtAsciiParser::eVolume};
 
     double bestParser = 1e9, bestHand = 1e9, checksum = 0;
     unsigned bars = 0, handLines = 0, bad = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         auto t0 = std::chrono::steady_clock::now();
         CtPriceHistory history(Ct::eSpot, Ct::eDaily);
         Corv_vector<unsigned> badLines;
@@ -89,11 +96,13 @@ int main()
         bestHand = std::min(bestHand, seconds(t2 - t1));
     }
 
-    const double parserRate = kLines / bestParser, handRate = handLines / bestHand;
-    std::printf("input: %u lines, %.1f MB (checksum %.0f)\n", kLines, text.size() / 1e6, checksum);
-    std::printf("CtAsciiParser: %10.0f lines/s  (%u bars, %u bad lines, best of 3: %.3f s)\n", parserRate, bars,
-                bad, bestParser);
-    std::printf("hand loop:     %10.0f lines/s  (best of 3: %.3f s)\n", handRate, bestHand);
-    std::printf("ratio parser time / hand-loop time: %.2f (target <= 2.00)\n", bestParser / bestHand);
-    return bars == kLines && bad == 0 ? 0 : 1;
+    const double parserRate = lines / bestParser, handRate = handLines / bestHand;
+    tvlbench::Goals goals(!shortRun);
+    std::printf("input: %u lines, %.1f MB (checksum %.0f)\n", lines, text.size() / 1e6, checksum);
+    std::printf("CtAsciiParser: %10.0f lines/s  (%u bars, %u bad lines, best of %d: %.3f s)\n", parserRate, bars,
+                bad, rounds, bestParser);
+    std::printf("hand loop:     %10.0f lines/s  (best of %d: %.3f s)\n", handRate, rounds, bestHand);
+    std::printf("ratio parser time / hand-loop time: %.2f (goal <= %.2f: %s)\n", bestParser / bestHand, kRatioGoal,
+                goals.verdict(bestParser / bestHand <= kRatioGoal));
+    return bars == lines && bad == 0 ? goals.status() : 1;
 }

@@ -1,9 +1,11 @@
 // Start-up benchmark: time from process start to the main window shown, for the program's own
 // start-up (plug-ins loaded, a remembered history database of 1,000 securities opened) against
-// a bare toolkit frame program started the same way, side by side in one run.
+// a bare toolkit frame program started the same way, side by side in one run. Goal: within 2x of
+// the bare frame. --short: 10 securities, one round, no goal.
 //
 // The benchmark starts itself as a child process in one of two roles; the child writes a line
 // once its window is shown and the parent takes the time from spawning to that line.
+#include "bench_support.h"
 #include "ct_application.h"
 #include "ct_data_interfaces.h"
 #include "ct_data_provider_repository.h"
@@ -34,9 +36,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kCategories = 10;
-constexpr int kSecuritiesPerCategory = 100;
+constexpr int kSecuritiesPerCategory = 100, kShortSecuritiesPerCategory = 1;
 constexpr int kBarsPerSecurity = 250;
 constexpr int kRounds = 7;
+constexpr double kRatioGoal = 2.0;
 
 using Clock = std::chrono::steady_clock;
 
@@ -82,7 +85,7 @@ int runProgram(int, char** argv)
     std::_Exit(0);
 }
 
-bool prepareDatabase(const fs::path& file)
+bool prepareDatabase(const fs::path& file, int securitiesPerCategory)
 {
     CtPluginLoader plugins;
     plugins.loadFolder(TVL_PLUGIN_DIR);
@@ -109,7 +112,7 @@ bool prepareDatabase(const fs::path& file)
         if (db->addCategory(name) != 0)
             return false;
         CtObjectSmartPtr<CtCategory> category(db->getCategory(name));
-        for (int s = 0; category && s < kSecuritiesPerCategory; ++s) {
+        for (int s = 0; category && s < securitiesPerCategory; ++s) {
             const wxString ticker = wxString::Format("S%c%03d", char('A' + c), s);
             if (category->addSecurity(ticker, "Security " + ticker) != 0)
                 return false;
@@ -157,12 +160,6 @@ double timeRole(const char* self, const char* role)
     return out.find("shown") != std::string::npos ? elapsed : -1;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -171,6 +168,9 @@ int main(int argc, char** argv)
         return runBare(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--program") == 0)
         return runProgram(argc, argv);
+    const bool shortRun = tvlbench::shortRun(argc, argv);
+    const int perCategory = shortRun ? kShortSecuritiesPerCategory : kSecuritiesPerCategory;
+    const int rounds = shortRun ? 1 : kRounds;
 
     // A fresh HOME holding the remembered database, so the program opens it without asking.
     const fs::path home = fs::temp_directory_path() / ("tvl-bench-startup-" + std::to_string(getpid()));
@@ -180,9 +180,8 @@ int main(int argc, char** argv)
     const fs::path dbFile = home / "hist.tvldb";
     {
         wxInitializer init;
-        if (!init.IsOk() || !prepareDatabase(dbFile)) {
-            std::fprintf(stderr, "could not build the database of %d securities\n",
-                         kCategories * kSecuritiesPerCategory);
+        if (!init.IsOk() || !prepareDatabase(dbFile, perCategory)) {
+            std::fprintf(stderr, "could not build the database of %d securities\n", kCategories * perCategory);
             return 1;
         }
         wxConfigEx store("Tavelor Evra 2010", "Corvanta");
@@ -195,7 +194,7 @@ int main(int argc, char** argv)
     const int plugins = int(CtPluginLoader::listPluginFiles(TVL_PLUGIN_DIR).size());
 
     std::vector<double> program, bare;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         // Alternate the order so neither side always runs with warmer caches.
         const bool programFirst = round % 2 == 0;
         double a = timeRole(argv[0], programFirst ? "--program" : "--bare");
@@ -210,11 +209,12 @@ int main(int argc, char** argv)
     std::error_code ec;
     fs::remove_all(home, ec);
 
-    const double p = median(program), q = median(bare);
-    std::printf("start-up to main window shown, median of %d rounds\n", kRounds);
-    std::printf("  program (%d plug-ins, %d securities): %.1f ms\n", plugins, kCategories * kSecuritiesPerCategory,
-                p * 1e3);
+    const double p = tvlbench::median(program), q = tvlbench::median(bare);
+    tvlbench::Goals goals(!shortRun);
+    std::printf("start-up to main window shown, median of %d rounds\n", rounds);
+    std::printf("  program (%d plug-ins, %d securities): %.1f ms\n", plugins, kCategories * perCategory, p * 1e3);
     std::printf("  bare toolkit frame:                  %.1f ms\n", q * 1e3);
-    std::printf("  ratio program / bare: %.2f (target within 2x)\n", p / q);
-    return 0;
+    std::printf("  ratio program / bare: %.2f (goal within %.0fx: %s)\n", p / q, kRatioGoal,
+                goals.verdict(p / q <= kRatioGoal));
+    return goals.status();
 }

@@ -1,6 +1,7 @@
-// Storage benchmark: one million daily bars of one security written with storePriceHistory
-// and read back with getPriceHistory through the real history database plug-in, against
-// the same work done by a minimal raw SQLite loop in the same run.
+// Storage benchmark: one million bars of one security written with storePriceHistory and read
+// back with getPriceHistory through the real history database plug-in, against the same rows
+// stored and read by a minimal raw SQLite loop in the same run. Goals: the store at least 0.8x
+// and the read at least 0.95x the raw loop's rate. --short: 10,000 bars, one round, no goal.
 #include "bench_support.h"
 
 #include <sqlite3.h>
@@ -18,9 +19,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned kBars = 1000000;
+constexpr unsigned kBars = 1000000, kShortBars = 10000;
 constexpr int kRounds = 7;
 constexpr int kReadsPerRound = 3;
+constexpr double kStoreGoal = 0.8, kReadGoal = 0.95;
+// A million daily bars from 1971 would run past the years the history database takes: bars
+// 8 h apart end in the 29th century.
+constexpr int64 kFirstDay = 365, kBarStepMs = 8 * 3600000LL;
 
 using tvlbench::Clock;
 using tvlbench::seconds;
@@ -45,16 +50,16 @@ CtObjectSmartPtr<CtSecurity> pluginStore(const CtDataProvider* provider, const f
     const auto start = Clock::now();
     if (security->storePriceHistory(&history) != 0)
         return {};
-    rate = kBars / seconds(start);
+    rate = history.numBars() / seconds(start);
     return security;
 }
 
-bool pluginRead(CtSecurity* security, double& rate)
+bool pluginRead(CtSecurity* security, unsigned bars, double& rate)
 {
     const auto start = Clock::now();
     CtObjectSmartPtr<CtPriceHistory> back(security->getPriceHistory(Ct::eDaily, 0, 0));
-    rate = kBars / seconds(start);
-    return back && back->numBars() == kBars;
+    rate = bars / seconds(start);
+    return back && back->numBars() == bars;
 }
 
 sqlite3* rawStore(const fs::path& file, const CtPriceHistory& history, double& rate)
@@ -66,53 +71,65 @@ sqlite3* rawStore(const fs::path& file, const CtPriceHistory& history, double& r
                  "CREATE TABLE t(timestamp INTEGER NOT NULL UNIQUE,open FLOAT, high FLOAT, low FLOAT, "
                  "close FLOAT, volume FLOAT);",
                  nullptr, nullptr, nullptr);
+    const unsigned bars = history.numBars();
     const auto start = Clock::now();
     sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO t VALUES(?, ?, ?, ?, ?, ?);", -1, &insert, nullptr);
-    for (unsigned i = 0; i < kBars; ++i) {
+    for (unsigned i = 0; i < bars; ++i) {
         sqlite3_bind_int64(insert, 1, history.timestamp()[i]);
         sqlite3_bind_double(insert, 2, history.open()[i]);
         sqlite3_bind_double(insert, 3, history.high()[i]);
         sqlite3_bind_double(insert, 4, history.low()[i]);
         sqlite3_bind_double(insert, 5, history.close()[i]);
         sqlite3_bind_double(insert, 6, history.volume()[i]);
-        sqlite3_step(insert);
+        const bool stored = sqlite3_step(insert) == SQLITE_DONE;
         sqlite3_reset(insert);
+        if (!stored) {
+            sqlite3_finalize(insert);
+            sqlite3_close(db);
+            return nullptr;
+        }
     }
     sqlite3_finalize(insert);
-    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
-    rate = kBars / seconds(start);
+    if (sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    rate = bars / seconds(start);
     return db;
 }
 
 // The raw side reads into arrays it allocates, as the history does: the same work.
-bool rawRead(sqlite3* db, double& rate)
+bool rawRead(sqlite3* db, unsigned bars, double& rate)
 {
     const auto start = Clock::now();
-    std::vector<int64> ts(kBars);
+    std::vector<int64> ts(bars);
     std::vector<double> cols[5];
     for (auto& c : cols)
-        c.resize(kBars);
+        c.resize(bars);
     sqlite3_stmt* select = nullptr;
     sqlite3_prepare_v2(db, "SELECT timestamp, open, high, low, close, volume FROM t ORDER BY timestamp;", -1,
                        &select, nullptr);
     unsigned n = 0;
-    while (n < kBars && sqlite3_step(select) == SQLITE_ROW) {
+    while (n < bars && sqlite3_step(select) == SQLITE_ROW) {
         ts[n] = sqlite3_column_int64(select, 0);
         for (int c = 0; c < 5; ++c)
             cols[c][n] = sqlite3_column_double(select, c + 1);
         ++n;
     }
     sqlite3_finalize(select);
-    rate = kBars / seconds(start);
-    return n == kBars;
+    rate = bars / seconds(start);
+    return n == bars;
 }
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const bool shortRun = tvlbench::shortRun(argc, argv);
+    const unsigned bars = shortRun ? kShortBars : kBars;
+    const int rounds = shortRun ? 1 : kRounds, readsPerRound = shortRun ? 1 : kReadsPerRound;
     wxInitializer init;
     if (!init.IsOk())
         return 2;
@@ -123,13 +140,15 @@ int main()
 
     const fs::path dir = fs::temp_directory_path() / ("tvl-bench-storage-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    CtObjectSmartPtr<CtPriceHistory> history(tvlbench::makeHistory(kBars, 365));
+    // A short run spans the same years with fewer bars, so that it meets the same bounds of the dates.
+    const int64 step = kBarStepMs * int64(kBars - 1) / int64(bars - 1);
+    CtObjectSmartPtr<CtPriceHistory> history(tvlbench::makeHistory(bars, kFirstDay, step));
 
     // Alternate the two sides and keep the best of each, so that a noisy moment on a
     // shared machine does not decide the ratio.
     Rates plugin, raw;
     bool ok = true;
-    for (int round = 0; round < kRounds && ok; ++round) {
+    for (int round = 0; round < rounds && ok; ++round) {
         const fs::path pf = dir / ("plugin" + std::to_string(round) + ".tvldb");
         const fs::path rf = dir / ("raw" + std::to_string(round) + ".db");
         double ps = 0, rs = 0;
@@ -143,9 +162,9 @@ int main()
             security = pluginStore(provider, pf, *history, ps);
         }
         ok = security && rawDb;
-        for (int i = 0; i < kReadsPerRound && ok; ++i) {
+        for (int i = 0; i < readsPerRound && ok; ++i) {
             double pr = 0, rr = 0;
-            ok = pluginRead(security, pr) && rawRead(rawDb, rr);
+            ok = pluginRead(security, bars, pr) && rawRead(rawDb, bars, rr);
             plugin.read = std::max(plugin.read, pr);
             raw.read = std::max(raw.read, rr);
         }
@@ -161,12 +180,14 @@ int main()
         std::fprintf(stderr, "a round failed\n");
         return 1;
     }
-    std::printf("bars: %u, best of %d stores and %d reads per side\n", kBars, kRounds, kRounds * kReadsPerRound);
-    std::printf("store  tvldb: %12.0f bars/s   raw: %12.0f bars/s   ratio: %.3f (target >= 0.8)\n", plugin.store,
-                raw.store, plugin.store / raw.store);
-    std::printf("read   tvldb: %12.0f bars/s   raw: %12.0f bars/s   ratio: %.3f (target >= 0.8)\n", plugin.read,
-                raw.read, plugin.read / raw.read);
+    tvlbench::Goals goals(!shortRun);
+    std::printf("bars: %u, best of %d stores and %d reads per side\n", bars, rounds, rounds * readsPerRound);
+    const double store = plugin.store / raw.store, read = plugin.read / raw.read;
+    std::printf("store  tvldb: %12.0f bars/s   raw: %12.0f bars/s   ratio: %.3f (goal >= %.2f: %s)\n", plugin.store,
+                raw.store, store, kStoreGoal, goals.verdict(store >= kStoreGoal));
+    std::printf("read   tvldb: %12.0f bars/s   raw: %12.0f bars/s   ratio: %.3f (goal >= %.2f: %s)\n", plugin.read,
+                raw.read, read, kReadGoal, goals.verdict(read >= kReadGoal));
     history.reset();
     loader.unloadAll();
-    return 0;
+    return goals.status();
 }

@@ -1,5 +1,6 @@
-// What the benchmarks share: a clock, histories of daily bars to store, the real history
-// database plug-in loaded through the loader, and the indicators to chart.
+// What the benchmarks share: a clock, the short run and the verdicts on goals, histories of
+// daily bars to store, the real history database plug-in loaded through the loader, and the
+// indicators to chart.
 #pragma once
 
 #include "ct_data_interfaces.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace tvlbench {
@@ -37,14 +39,47 @@ inline double median(std::vector<double> v)
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-/// n daily bars from the day firstDay (days since 1970), one a day, with a volume on each.
-inline CtPriceHistory* makeHistory(unsigned n, int64 firstDay)
+/// True when the command line asks for the short run (--short): a small size, one round and no
+/// goal judged, so that the tests see every benchmark run to its end.
+inline bool shortRun(int argc, char** argv)
 {
-    constexpr int64 kDayMs = 86400000LL;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--short") == 0)
+            return true;
+    return false;
+}
+
+/// The verdicts on a run's goals. A short run measures too little to judge one.
+class Goals {
+public:
+    explicit Goals(bool judged) : judged(judged) {}
+    /// The words printed beside a goal; a missed goal counts.
+    const char* verdict(bool held)
+    {
+        if (!judged)
+            return "not judged in a short run";
+        if (!held)
+            ++missed;
+        return held ? "goal held" : "goal missed";
+    }
+    /// The benchmark's exit status once it ran: 0 when every goal held, 3 when one was missed.
+    int status() const { return missed ? 3 : 0; }
+
+private:
+    bool judged;
+    int missed = 0;
+};
+
+constexpr int64 kDayMs = 86400000LL;
+
+/// n bars from the day firstDay (days since 1970), stepMs apart (a day unless told), with a
+/// volume on each.
+inline CtPriceHistory* makeHistory(unsigned n, int64 firstDay, int64 stepMs = kDayMs)
+{
     auto* h = new CtPriceHistory(Ct::eSpot, Ct::eDaily);
     h->resize(n);
     for (unsigned i = 0; i < n; ++i) {
-        h->timestamp()[i] = kDayMs * firstDay + i * kDayMs;
+        h->timestamp()[i] = kDayMs * firstDay + i * stepMs;
         h->open()[i] = 100.0 + (i % 97) * 0.25;
         h->high()[i] = h->open()[i] + 1.5;
         h->low()[i] = h->open()[i] - 1.25;

@@ -22,12 +22,17 @@ const CtAtom& dataKey()
     return key;
 }
 
-// A toolkit DC wrapped in an anti-aliasing graphics context, or null for DCs of other kinds
-// (drawn into directly).
+// A toolkit DC wrapped in an anti-aliasing graphics context, or null for DCs that smooth already
+// or are of other kinds (drawn into directly).
 std::unique_ptr<wxGCDC> smoothingWrapper(wxDC& dc)
 {
-    if (wxMemoryDC* m = dynamic_cast<wxMemoryDC*>(&dc))
+    if (wxMemoryDC* m = dynamic_cast<wxMemoryDC*>(&dc)) {
+        // The toolkit's memory DCs paint through an anti-aliasing graphics context of their
+        // own: a wrapper would only make a second context on the same pixels for every curve.
+        if (wxGraphicsContext* gc = m->GetGraphicsContext(); gc && gc->GetAntialiasMode() == wxANTIALIAS_DEFAULT)
+            return nullptr;
         return std::unique_ptr<wxGCDC>(new wxGCDC(*m));
+    }
     if (wxWindowDC* w = dynamic_cast<wxWindowDC*>(&dc))
         return std::unique_ptr<wxGCDC>(new wxGCDC(*w));
 #if wxUSE_PRINTING_ARCHITECTURE

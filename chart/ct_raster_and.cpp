@@ -1,7 +1,8 @@
 #include "ct_raster_and.h"
 
+#include "ct_surface_pixels.h"
+
 #include <wx/dcmemory.h>
-#include <wx/graphics.h>
 #include <wx/image.h>
 
 #include <cairo.h>
@@ -14,45 +15,6 @@
 #include <vector>
 
 namespace {
-
-// The pixels of the cairo image surface that a DC paints into, when it paints straight into one
-// (memory DCs of the GTK toolkit do) with one surface pixel per device pixel.
-struct SurfacePixels {
-    cairo_t* cr = nullptr;
-    cairo_surface_t* surface = nullptr;
-    unsigned char* data = nullptr;
-    int stride = 0, width = 0, height = 0;
-};
-
-bool rgbSurfaceOf(wxDC& dc, SurfacePixels& out)
-{
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (!gc || gc->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer())
-        return false;
-    cairo_t* cr = static_cast<cairo_t*>(gc->GetNativeContext());
-    if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS)
-        return false;
-    cairo_surface_t* s = cairo_get_target(cr);
-    // A pushed group (a layer of the toolkit's own) is not the picture yet.
-    if (!s || cairo_get_group_target(cr) != s || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE)
-        return false;
-    // Pixels with alpha would need unpremultiplying; the chart's bitmaps have none.
-    if (cairo_image_surface_get_format(s) != CAIRO_FORMAT_RGB24)
-        return false;
-    double sx = 0, sy = 0, ox = 1, oy = 1;
-    cairo_surface_get_device_scale(s, &sx, &sy);
-    cairo_surface_get_device_offset(s, &ox, &oy);
-    if (sx != 1 || sy != 1 || ox != 0 || oy != 0)
-        return false;
-    cairo_surface_flush(s);
-    out.cr = cr;
-    out.surface = s;
-    out.data = cairo_image_surface_get_data(s);
-    out.stride = cairo_image_surface_get_stride(s);
-    out.width = cairo_image_surface_get_width(s);
-    out.height = cairo_image_surface_get_height(s);
-    return out.data != nullptr;
-}
 
 // The target's clipping as whole device pixels; false when cairo cannot say it as rectangles.
 bool clipRectangles(cairo_t* cr, std::vector<wxRect>& out)
@@ -84,17 +46,59 @@ wxBitmap& sharedLayer()
     return layer;
 }
 bool sharedInUse = false;
+// The top-left part of the shared layer known to be white. A pass paints only inside its area
+// and whitens what it painted as it combines it, so the next pass that fits starts at once.
+wxSize sharedWhite;
 
 // Paints the top-left w x h pixels of the layer's image surface white.
 bool whiten(wxDC& layer, int w, int h)
 {
-    SurfacePixels px;
-    if (!rgbSurfaceOf(layer, px) || px.width < w || px.height < h)
+    CtSurfacePixels px;
+    if (!ctSurfacePixelsOf(layer, px) || px.width < w || px.height < h)
         return false;
     for (int y = 0; y < h; ++y)
         std::memset(px.data + size_t(y) * px.stride, 0xFF, size_t(w) * 4);
     cairo_surface_mark_dirty_rectangle(px.surface, 0, 0, w, h);
     return true;
+}
+
+constexpr int kBlock = 16;
+constexpr uint32_t kUnused = 0xFF000000u, kWhite = 0xFFFFFFFFu;
+
+// True when the kBlock pixels from p are white (the unused top byte aside).
+inline bool whiteBlock(const uint32_t* p)
+{
+    uint32_t all = kWhite;
+    for (int k = 0; k < kBlock; ++k)
+        all &= p[k];
+    return (all | kUnused) == kWhite;
+}
+
+// Every channel of n target pixels ANDed with the layer's; the unused top byte stays. The
+// pointers never overlap (two surfaces), which lets the loops work on many pixels at a time.
+// A pass paints a small part of its area: blocks of the layer that are all white would leave
+// the target as it is, and are skipped without touching it.
+void andRow(uint32_t* __restrict target, const uint32_t* __restrict layer, int n)
+{
+    int x = 0;
+    for (; x + kBlock <= n; x += kBlock) {
+        if (whiteBlock(layer + x))
+            continue;
+        for (int k = 0; k < kBlock; ++k)
+            target[x + k] &= layer[x + k] | kUnused;
+    }
+    for (; x < n; ++x)
+        target[x] &= layer[x] | kUnused;
+}
+
+// Makes n pixels of a layer row white again, writing only the blocks that were painted.
+void whitenRow(uint32_t* row, int n)
+{
+    int x = 0;
+    for (; x + kBlock <= n; x += kBlock)
+        if (!whiteBlock(row + x))
+            std::fill(row + x, row + x + kBlock, kWhite);
+    std::fill(row + x, row + n, kWhite);
 }
 
 // Adds the time of its scope to the cost of the passes.
@@ -147,9 +151,11 @@ CtRasterAnd::CtRasterAnd(wxDC& t, const wxRect& bounds)
     // that a repaint allocates no pixels. A pass started inside another gets its own.
     wxBitmap& shared = sharedLayer();
     if (!sharedInUse) {
-        if (!shared.IsOk() || shared.GetWidth() < w || shared.GetHeight() < h)
+        if (!shared.IsOk() || shared.GetWidth() < w || shared.GetHeight() < h) {
             shared = wxBitmap(std::max(w, shared.IsOk() ? shared.GetWidth() : 0),
                               std::max(h, shared.IsOk() ? shared.GetHeight() : 0), 24);
+            sharedWhite = wxSize();
+        }
         sharedInUse = usesShared = true;
         bitmap = &shared;
     } else {
@@ -159,7 +165,12 @@ CtRasterAnd::CtRasterAnd(wxDC& t, const wxRect& bounds)
     layer.reset(new wxMemoryDC(*bitmap));
     // White is the identity of AND: only what the pass paints changes the target. Only the area
     // is read back, and only it needs to start white.
-    if (!whiten(*layer, w, h)) {
+    if (usesShared && w <= sharedWhite.x && h <= sharedWhite.y) {
+        // Left white by the passes before.
+    } else if (usesShared && whiten(*layer, bitmap->GetWidth(), bitmap->GetHeight())) {
+        // All of it at once, so that passes of other shapes find it white too.
+        sharedWhite = bitmap->GetSize();
+    } else if (!whiten(*layer, w, h)) {
         layer->SetBackground(*wxWHITE_BRUSH);
         layer->Clear();
     }
@@ -167,6 +178,8 @@ CtRasterAnd::CtRasterAnd(wxDC& t, const wxRect& bounds)
     const wxPoint dorg = target.GetDeviceOrigin();
     layer->SetLogicalOrigin(lo.x, lo.y);
     layer->SetDeviceOrigin(dorg.x - area.x, dorg.y - area.y);
+    // Nothing may land outside the area: only the area is combined and whitened again.
+    layer->SetClippingRegion(layer->DeviceToLogicalX(0), layer->DeviceToLogicalY(0), w, h);
     layer->SetPen(pen);
     layer->SetBrush(brush);
 }
@@ -183,28 +196,33 @@ wxDC& CtRasterAnd::dc()
 
 bool CtRasterAnd::andIntoSurface()
 {
-    SurfacePixels top, under;
-    if (!rgbSurfaceOf(*layer, top) || !rgbSurfaceOf(target, under) || top.width < area.width ||
+    CtSurfacePixels top, under;
+    if (!ctSurfacePixelsOf(*layer, top) || !ctSurfacePixelsOf(target, under) || top.width < area.width ||
         top.height < area.height)
         return false;
     std::vector<wxRect> clip;
     if (!clipRectangles(under.cr, clip))
         return false;
     const wxRect inside = area.Intersect(wxRect(0, 0, under.width, under.height));
+    std::vector<wxRect> parts;
     for (const wxRect& c : clip) {
         const wxRect r = inside.Intersect(c);
-        if (r.width <= 0 || r.height <= 0)
-            continue;
-        for (int y = r.y; y < r.y + r.height; ++y) {
-            // Every channel of the target ANDed with the layer's; the unused top byte stays.
-            uint32_t* d = reinterpret_cast<uint32_t*>(under.data + size_t(y) * under.stride) + r.x;
-            const uint32_t* s =
-                reinterpret_cast<const uint32_t*>(top.data + size_t(y - area.y) * top.stride) + (r.x - area.x);
-            for (int x = 0; x < r.width; ++x)
-                d[x] &= s[x] | 0xFF000000u;
-        }
-        cairo_surface_mark_dirty_rectangle(under.surface, r.x, r.y, r.width, r.height);
+        if (r.width > 0 && r.height > 0)
+            parts.push_back(r);
     }
+    // Row by row: each row of the layer is combined into the target where the target may be
+    // painted and then made white again while it is at hand, for the next pass.
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        uint32_t* s = reinterpret_cast<uint32_t*>(top.data + size_t(y - area.y) * top.stride);
+        for (const wxRect& r : parts)
+            if (y >= r.y && y < r.y + r.height)
+                andRow(reinterpret_cast<uint32_t*>(under.data + size_t(y) * under.stride) + r.x,
+                       s + (r.x - area.x), r.width);
+        whitenRow(s, area.width);
+    }
+    for (const wxRect& r : parts)
+        cairo_surface_mark_dirty_rectangle(under.surface, r.x, r.y, r.width, r.height);
+    cairo_surface_mark_dirty_rectangle(top.surface, 0, 0, area.width, area.height);
     return true;
 }
 
@@ -234,10 +252,15 @@ void CtRasterAnd::finish()
         const bool covers = area.width > 0 && area.height > 0;
         // Straight on the pixels where both DCs paint into plain image surfaces; else through
         // copies of the two areas.
-        const bool done = !covers || andIntoSurface();
+        // Without an area there is nothing to combine, and only the one pixel the layer is
+        // clipped to to whiten again. Combined through copies, the layer is left as painted and
+        // the next pass whitens it first.
+        const bool done = covers ? andIntoSurface() : whiten(*layer, 1, 1);
+        if (usesShared && !done)
+            sharedWhite = wxSize();
         layer->SelectObject(wxNullBitmap);
         layer.reset();
-        if (!done)
+        if (covers && !done)
             andThroughImages();
         if (usesShared)
             sharedInUse = false;

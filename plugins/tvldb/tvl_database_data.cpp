@@ -43,8 +43,13 @@ int TvlDatabaseData::openConnection(const wxString& location)
     wxString file = location;
     if (file.Lower().StartsWith("file:"))
         file = "./" + file;
+    // The connection is only ever used from the GUI thread (the download threads hand their
+    // answers to it and touch no database), so it needs none of SQLite's own locking: the
+    // full mutex would be taken and given back for every cell a history reads. Sharing with
+    // other processes is by file locks and stays as it is.
     sqlite3* handle = nullptr;
-    int rc = sqlite3_open_v2(file.utf8_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(file.utf8_str(), &handle,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         // Another program may have the file open: wait for its locks (it holds them for the
         // length of one store) instead of failing at once. The file keeps its rollback

@@ -58,33 +58,41 @@ void addRange(TvlSql& sql, bool ranged)
 }
 
 // Other tools may write any value into any cell. A price counts only as a finite number;
-// NULL, text, a blob or an infinity makes the row unusable.
-bool readPrice(sqlite3_stmt* stmt, int col, double& value)
+// NULL, text, a blob or an infinity makes the row unusable. Each cell is looked up once and
+// its type and value read from it: a million-bar history reads six million cells.
+bool readPrice(sqlite3_value* cell, double& value)
 {
-    const int type = sqlite3_column_type(stmt, col);
+    const int type = sqlite3_value_type(cell);
     if (type != SQLITE_INTEGER && type != SQLITE_FLOAT)
         return false;
-    value = sqlite3_column_double(stmt, col);
+    value = sqlite3_value_double(cell);
     return std::isfinite(value);
+}
+
+bool readPrice(sqlite3_stmt* stmt, int col, double& value)
+{
+    return readPrice(sqlite3_column_value(stmt, col), value);
 }
 
 // Volume and open interest may be absent (NULL, as tools store it for an index): 0.
 bool readAmount(sqlite3_stmt* stmt, int col, double& value)
 {
-    if (sqlite3_column_type(stmt, col) == SQLITE_NULL) {
+    sqlite3_value* cell = sqlite3_column_value(stmt, col);
+    if (sqlite3_value_type(cell) == SQLITE_NULL) {
         value = 0;
         return true;
     }
-    return readPrice(stmt, col, value);
+    return readPrice(cell, value);
 }
 
 // A bar's time is an integer of milliseconds whose date lies in the years the program
 // handles; anything else (text, a fraction, a date in year 300000) is no time of a bar.
 bool readTime(sqlite3_stmt* stmt, int64& value)
 {
-    if (sqlite3_column_type(stmt, 0) != SQLITE_INTEGER)
+    sqlite3_value* cell = sqlite3_column_value(stmt, 0);
+    if (sqlite3_value_type(cell) != SQLITE_INTEGER)
         return false;
-    value = sqlite3_column_int64(stmt, 0);
+    value = sqlite3_value_int64(cell);
     return CtUtils::isWithinHandledYears(value);
 }
 

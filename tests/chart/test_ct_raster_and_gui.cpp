@@ -110,6 +110,35 @@ TEST(CtRasterAnd, FollowsTheTargetsDeviceOriginAndClipping)
     EXPECT_EQ(pixel(im, 140, 50), wxColour(192, 192, 192)) << "grid outside the clip untouched";
 }
 
+// Passes share one layer, which each leaves white where it painted. What a pass draws beyond
+// its bounds must neither reach the target nor stay on the layer for a later, larger pass.
+TEST(CtRasterAnd, WhatAPassDrawsBeyondItsBoundsNeverShowsInALaterPass)
+{
+    wxBitmap bmp(200, 200, 24);
+    {
+        wxMemoryDC dc(bmp);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        auto pass = [&dc](const wxRect& bounds, const wxRect* fill) {
+            CtRasterAnd p(dc, bounds);
+            p.dc().SetPen(*wxTRANSPARENT_PEN);
+            p.dc().SetBrush(wxBrush(wxColour(0, 160, 0)));
+            if (fill)
+                p.dc().DrawRectangle(*fill);
+        };
+        const wxRect all(0, 0, 190, 190), beyond(0, 0, 180, 180);
+        pass(all, nullptr);
+        pass(wxRect(10, 10, 100, 100), &beyond);
+        pass(all, nullptr);
+        pass(wxRect(20, 20, 50, 50), nullptr);
+    }
+    const wxImage im = bmp.ConvertToImage();
+    EXPECT_EQ(pixel(im, 50, 50), wxColour(0, 160, 0)) << "inside its bounds the fill shows";
+    EXPECT_EQ(pixel(im, 5, 5), *wxWHITE) << "beyond its bounds, above and left";
+    EXPECT_EQ(pixel(im, 150, 150), *wxWHITE) << "beyond its bounds, below and right";
+    EXPECT_EQ(pixel(im, 150, 50), *wxWHITE);
+}
+
 TEST(CtRasterAnd, MountainAndMarksKeepAGridLineVisible)
 {
     OwnedSeries data(0, std::vector<double>(12, 4.0));

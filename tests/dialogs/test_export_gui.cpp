@@ -10,11 +10,13 @@
 #include "wx_config_ex.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -60,7 +62,7 @@ wxImage load(const wxString& path)
     return image;
 }
 
-// The colour type of a PNG file's header: 6 is RGB with an alpha channel.
+// The colour type of a PNG file's header: 2 is RGB, 6 RGB with an alpha channel.
 int pngColourType(const wxString& path)
 {
     wxFile f(path);
@@ -146,7 +148,7 @@ TEST_F(ExportTest, ThirtyBarsToPngAndJpeg)
     const wxImage png = load(file("IBM.png"));
     ASSERT_TRUE(png.IsOk());
     EXPECT_EQ(png.GetSize(), previewSize);
-    EXPECT_EQ(pngColourType(file("IBM.png")), 6) << "written with an alpha channel";
+    EXPECT_EQ(pngColourType(file("IBM.png")), 2) << "RGB rows, without an alpha channel that is all opaque";
     EXPECT_TRUE(opaque(png));
     EXPECT_EQ(meanDifference(png, preview), 0.0);
     wxCopyFile(file("IBM.png"), shot("export_IBM.png"));
@@ -269,4 +271,39 @@ TEST_F(ExportTest, AnImageWiderThanTheToolkitCanDrawKeepsTheNewestBars)
     EXPECT_EQ(image.GetHeight(), copy->getChart()->chartHeight());
     EXPECT_EQ(copy->getChart()->lastVisibleBar(), 4999u);
     EXPECT_LT(copy->getChart()->numVisibleBars(), 5000u);
+}
+
+// A PNG holds the bitmap's pixels as opaque RGB rows, whether the bitmap keeps them as the
+// surface it was painted into or with an alpha channel of its own.
+TEST_F(ExportTest, APngHoldsTheBitmapsPixelsAsRgbRows)
+{
+    // Rows are turned into RGB a few pixels at a time and the rest one by one: widths of a
+    // single step and of many steps with a rest.
+    for (const auto& [depth, width] : {std::pair{24, 37}, std::pair{24, 6}, std::pair{32, 37}}) {
+        SCOPED_TRACE(testing::Message() << depth << " bits, " << width << " pixels wide");
+        wxBitmap bitmap(width, 21, depth);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.SetBrush(wxBrush(wxColour(10, 120, 230)));
+            dc.DrawRectangle(3, 2, 11, 7);
+            dc.SetBrush(wxBrush(wxColour(250, 5, 60)));
+            dc.DrawRectangle(width - 1, 20, 1, 1);
+        }
+        const wxString path = file("pixels.png");
+        ASSERT_TRUE(CtChartImage::save(bitmap, path, wxBITMAP_TYPE_PNG));
+        EXPECT_EQ(pngColourType(path), 2);
+        const wxImage back = load(path);
+        ASSERT_EQ(back.GetSize(), wxSize(width, 21));
+        EXPECT_FALSE(back.HasAlpha());
+        EXPECT_EQ(meanDifference(back, bitmap.ConvertToImage()), 0.0);
+        EXPECT_EQ(wxColour(back.GetRed(5, 4), back.GetGreen(5, 4), back.GetBlue(5, 4)), wxColour(10, 120, 230));
+        EXPECT_EQ(wxColour(back.GetRed(1, 15), back.GetGreen(1, 15), back.GetBlue(1, 15)), *wxWHITE);
+        const int x = width - 1;
+        EXPECT_EQ(wxColour(back.GetRed(x, 20), back.GetGreen(x, 20), back.GetBlue(x, 20)), wxColour(250, 5, 60));
+        // A file that cannot be written is no success.
+        EXPECT_FALSE(CtChartImage::save(bitmap, file("missing/pixels.png"), wxBITMAP_TYPE_PNG));
+    }
 }

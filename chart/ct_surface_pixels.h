@@ -1,0 +1,21 @@
+// The pixels that a device context of the GTK toolkit paints into, read and written in place.
+#pragma once
+
+#include "ct_defs.h"
+
+class wxDC;
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+/// A cairo image surface of opaque pixels (CAIRO_FORMAT_RGB24: one native-endian 32-bit word
+/// a pixel, 0x00RRGGBB) that a DC paints straight into, one surface pixel per device pixel.
+struct CtSurfacePixels {
+    cairo_t* cr = nullptr;
+    cairo_surface_t* surface = nullptr;
+    unsigned char* data = nullptr;
+    int stride = 0, width = 0, height = 0;
+};
+
+/// Fills out with the surface dc paints into and flushes it for reading, when dc paints
+/// through cairo into such a surface (memory DCs of the GTK toolkit do); false otherwise.
+CT_API bool ctSurfacePixelsOf(wxDC& dc, CtSurfacePixels& out);
