@@ -3,7 +3,7 @@
 // paint the chart into a bitmap, the time to save that bitmap as an opaque PNG the way the export
 // dialog does, and the time libpng alone takes to write the same pixels, given as RGB rows with the
 // same compression settings: the least any save can take. Goal: the save within 1.2x of libpng
-// alone. --short: 500 bars, one round, no goal.
+// alone, as the median of the ratios of the two writes of each round. --short: 500 bars, one round, no goal.
 // Needs a display (bench/run.sh starts Xvfb when there is none).
 #include "bench_support.h"
 #include "ct_chart.h"
@@ -150,7 +150,7 @@ int main(int argc, char** argv)
                     chartist->addIndicator(proto);
             const wxString png = wxString((dir / "export.png").string());
             const fs::path floorPng = dir / "libpng.png";
-            std::vector<double> paints, saves, floors;
+            std::vector<double> paints, saves, floors, ratios;
             wxBitmap shown = paint(*chartist); // warm the caches of the indicators and the fonts
             // The main zone takes up what the strips and axes leave of the image's height.
             CtZone* mainZone = chartist->getChart()->getMainZone();
@@ -177,6 +177,10 @@ int main(int argc, char** argv)
                         floors.push_back(msSince(t0));
                     }
                 }
+                // The two writes of a round meet the same machine: their ratio carries less of
+                // the load of the moment than a ratio of medians taken over all rounds.
+                if (saved)
+                    ratios.push_back(saves.back() / floors.back());
             }
             if (!saved) {
                 std::fprintf(stderr, "cannot save %s\n", static_cast<const char*>(png.utf8_str()));
@@ -188,8 +192,10 @@ int main(int argc, char** argv)
                             shown.GetWidth(), shown.GetHeight(), chartist->getChart()->numVisibleBars(),
                             chartist->getChart()->numZones(), p, s, std::uintmax_t(fs::file_size(dir / "export.png")),
                             f, std::uintmax_t(fs::file_size(floorPng)), rounds);
-                std::printf("save / libpng alone: %.2f (goal <= %.1f: %s); save / paint: %.2f\n", s / f, kSaveGoal,
-                            goals.verdict(s / f <= kSaveGoal), s / p);
+                const double r = median(ratios);
+                std::printf("save / libpng alone: %.2f (median of the rounds' ratios; goal <= %.1f: %s); ratio of "
+                            "the medians %.2f; save / paint: %.2f\n",
+                            r, kSaveGoal, goals.verdict(r <= kSaveGoal), s / f, s / p);
             }
         }
         sec = nullptr;

@@ -152,6 +152,22 @@ bool CtShapeBatch::shrink(int x, int y, int& w, int& h) const
     return outlined;
 }
 
+bool CtShapeBatch::solidFill(int w, int h) const
+{
+    // Only where the pixels are sure to match: whole pixels (smoothing off, the half-pixel offset
+    // of thin pens on, no scaling), a solid pen one pixel wide, and a rectangle with an inside.
+    if (w < 2 || h < 2 || !pen.IsOk() || pen.GetStyle() != wxPENSTYLE_SOLID || pen.GetWidth() > 1)
+        return false;
+    if (gc->GetAntialiasMode() != wxANTIALIAS_NONE || !gc->OffsetEnabled())
+        return false;
+    double sx = 1, sy = 1;
+    dc.GetUserScale(&sx, &sy);
+    if (sx != 1 || sy != 1)
+        return false;
+    dc.GetLogicalScale(&sx, &sy);
+    return sx == 1 && sy == 1;
+}
+
 void CtShapeBatch::rectangle(int x, int y, int w, int h, const wxColour& fill)
 {
     if (!gc) {
@@ -181,6 +197,15 @@ void CtShapeBatch::bar(int x, int y, int w, int h, const wxColour& colour)
     }
     if (w == 0 || h == 0)
         return;
+    if (solidFill(w, h)) {
+        // The outline of a one-pixel pen in the fill's colour paints the rim the shrunk fill
+        // leaves: together they are the whole rectangle, and one fill costs far less than a
+        // stroke along every bar.
+        dc.CalcBoundingBox(x, y);
+        dc.CalcBoundingBox(x + w, y + h);
+        fillOf(colour).path.AddRectangle(x, y, w, h);
+        return;
+    }
     const bool outlined = shrink(x, y, w, h);
     Fill& f = fillOf(colour);
     f.path.AddRectangle(x, y, w, h);

@@ -130,6 +130,8 @@ private:
     Fill& fillOf(const wxColour& colour);
     // The size the DC gives a rectangle of w x h with the batch's pen; false when it has none.
     bool shrink(int x, int y, int& w, int& h) const;
+    // True when a bar of w x h outlined in its own colour paints as one fill of it.
+    bool solidFill(int w, int h) const;
     wxDC& dc;
     wxGraphicsContext* gc;
     wxPen pen;

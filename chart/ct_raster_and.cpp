@@ -65,30 +65,39 @@ bool whiten(wxDC& layer, int w, int h)
 constexpr int kBlock = 16;
 constexpr uint32_t kUnused = 0xFF000000u, kWhite = 0xFFFFFFFFu;
 
-// True when the kBlock pixels from p are white (the unused top byte aside).
+// True when the kBlock pixels from p are white (the unused top byte aside). Read as pairs of
+// pixels, the test compiles to a few wide loads: it runs over every pixel of every pass.
 inline bool whiteBlock(const uint32_t* p)
 {
-    uint32_t all = kWhite;
-    for (int k = 0; k < kBlock; ++k)
-        all &= p[k];
-    return (all | kUnused) == kWhite;
+    uint64_t all = ~uint64_t(0);
+    for (int k = 0; k < kBlock; k += 2) {
+        uint64_t pair;
+        std::memcpy(&pair, p + k, sizeof pair);
+        all &= pair;
+    }
+    return (all | (uint64_t(kUnused) << 32 | kUnused)) == ~uint64_t(0);
 }
 
-// Every channel of n target pixels ANDed with the layer's; the unused top byte stays. The
-// pointers never overlap (two surfaces), which lets the loops work on many pixels at a time.
-// A pass paints a small part of its area: blocks of the layer that are all white would leave
-// the target as it is, and are skipped without touching it.
-void andRow(uint32_t* __restrict target, const uint32_t* __restrict layer, int n)
+// Every channel of n target pixels ANDed with the layer's, the unused top byte kept, and the
+// layer's pixels made white again for the next pass, in one sweep over the layer. The pointers
+// never overlap (two surfaces), which lets the loops work on many pixels at a time. A pass
+// paints a small part of its area: blocks of the layer that are all white would leave the
+// target as it is, and are skipped without touching either.
+void andRow(uint32_t* __restrict target, uint32_t* __restrict layer, int n)
 {
     int x = 0;
     for (; x + kBlock <= n; x += kBlock) {
         if (whiteBlock(layer + x))
             continue;
-        for (int k = 0; k < kBlock; ++k)
+        for (int k = 0; k < kBlock; ++k) {
             target[x + k] &= layer[x + k] | kUnused;
+            layer[x + k] = kWhite;
+        }
     }
-    for (; x < n; ++x)
+    for (; x < n; ++x) {
         target[x] &= layer[x] | kUnused;
+        layer[x] = kWhite;
+    }
 }
 
 // Makes n pixels of a layer row white again, writing only the blocks that were painted.
@@ -98,7 +107,7 @@ void whitenRow(uint32_t* row, int n)
     for (; x + kBlock <= n; x += kBlock)
         if (!whiteBlock(row + x))
             std::fill(row + x, row + x + kBlock, kWhite);
-    std::fill(row + x, row + n, kWhite);
+    std::fill(row + x, row + std::max(x, n), kWhite);
 }
 
 // Adds the time of its scope to the cost of the passes.
@@ -210,15 +219,21 @@ bool CtRasterAnd::andIntoSurface()
         if (r.width > 0 && r.height > 0)
             parts.push_back(r);
     }
+    // Clip rectangles do not overlap: those a row crosses follow one another from left to right.
+    std::sort(parts.begin(), parts.end(), [](const wxRect& a, const wxRect& b) { return a.x < b.x; });
     // Row by row: each row of the layer is combined into the target where the target may be
-    // painted and then made white again while it is at hand, for the next pass.
+    // painted, and made white again while it is at hand, for the next pass.
     for (int y = area.y; y < area.y + area.height; ++y) {
         uint32_t* s = reinterpret_cast<uint32_t*>(top.data + size_t(y - area.y) * top.stride);
+        uint32_t* d = reinterpret_cast<uint32_t*>(under.data + size_t(y) * under.stride);
+        int x = area.x; // the first pixel of the row not yet combined or whitened
         for (const wxRect& r : parts)
-            if (y >= r.y && y < r.y + r.height)
-                andRow(reinterpret_cast<uint32_t*>(under.data + size_t(y) * under.stride) + r.x,
-                       s + (r.x - area.x), r.width);
-        whitenRow(s, area.width);
+            if (y >= r.y && y < r.y + r.height) {
+                whitenRow(s + (x - area.x), r.x - x);
+                andRow(d + r.x, s + (r.x - area.x), r.width);
+                x = r.x + r.width;
+            }
+        whitenRow(s + (x - area.x), area.x + area.width - x);
     }
     for (const wxRect& r : parts)
         cairo_surface_mark_dirty_rectangle(under.surface, r.x, r.y, r.width, r.height);

@@ -139,6 +139,54 @@ TEST(CtRasterAnd, WhatAPassDrawsBeyondItsBoundsNeverShowsInALaterPass)
     EXPECT_EQ(pixel(im, 150, 50), *wxWHITE);
 }
 
+// A clipping of several rectangles side by side: the fill lands only inside them, in every
+// one of them, and what it painted in the gaps is whitened too, so that a later pass over the
+// whole area brings none of it back.
+TEST(CtRasterAnd, ClippingOfRectanglesSideBySideCombinesEachAndLeavesNothingInTheGaps)
+{
+    wxBitmap bmp(200, 100, 24);
+    const wxColour green(0, 160, 0);
+    {
+        wxMemoryDC dc(bmp);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetPen(wxPen(wxColour(192, 192, 192), 1));
+        dc.DrawLine(0, 50, 200, 50);
+        wxRegion clip(wxRect(90, 0, 30, 100)); // listed first, lies right of the next
+        clip.Union(wxRect(10, 0, 40, 100));
+        clip.Union(wxRect(150, 20, 40, 60));
+        dc.SetDeviceClippingRegion(clip);
+        {
+            CtRasterAnd pass(dc, wxRect(0, 0, 200, 100));
+            pass.dc().SetPen(*wxTRANSPARENT_PEN);
+            pass.dc().SetBrush(wxBrush(green));
+            pass.dc().DrawRectangle(0, 10, 200, 80);
+        }
+        dc.DestroyClippingRegion();
+        CtRasterAnd later(dc, wxRect(0, 0, 200, 100));
+    }
+    const wxImage im = bmp.ConvertToImage();
+    struct Case {
+        int x, y;
+        wxColour expected;
+        const char* what;
+    };
+    const Case cases[] = {
+        {20, 30, green, "first rectangle"},
+        {100, 30, green, "second rectangle"},
+        {160, 30, green, "third rectangle"},
+        {100, 50, wxColour(0, 128, 0), "grid under the fill"},
+        {5, 30, *wxWHITE, "left of the clipping"},
+        {70, 30, *wxWHITE, "gap"},
+        {135, 30, *wxWHITE, "second gap"},
+        {70, 50, wxColour(192, 192, 192), "grid in the gap"},
+        {160, 15, *wxWHITE, "above the third rectangle"},
+        {195, 30, *wxWHITE, "right of the clipping"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pixel(im, c.x, c.y), c.expected) << c.what;
+}
+
 TEST(CtRasterAnd, MountainAndMarksKeepAGridLineVisible)
 {
     OwnedSeries data(0, std::vector<double>(12, 4.0));
