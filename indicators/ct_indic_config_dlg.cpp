@@ -12,6 +12,23 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <gtk/gtk.h>
+
+#include <algorithm>
+
+namespace {
+
+// The spin control reads its text on losing the focus, on Enter and before a step of its
+// arrows, and writes its value, clamped into its range, back as text: "abc" or "1.5" would
+// become a valid number before OK could see it. Each write is announced here first.
+gboolean onSpinOutput(GtkSpinButton* button, gpointer page)
+{
+    static_cast<PanalIndicOptParamConfigurator*>(page)->noteSpinWriting(button);
+    return FALSE;
+}
+
+} // namespace
+
 // --- the parameters page
 
 PanalIndicOptParamConfigurator::PanalIndicOptParamConfigurator(wxWindow* parent, CtIndicator* indicator)
@@ -53,6 +70,10 @@ void PanalIndicOptParamConfigurator::addRow(const CtParamRowSpec& spec)
             noteSpinText(index, event.GetString());
             event.Skip();
         });
+        // The toolkit's numeric mode drops every key but digits and the sign: "1.5" would turn
+        // silently into 15. The row takes any text and says what is wrong with it.
+        gtk_spin_button_set_numeric(GTK_SPIN_BUTTON(spin->GetHandle()), FALSE);
+        g_signal_connect(spin->GetHandle(), "output", G_CALLBACK(onSpinOutput), this);
         row.control = spin;
         break;
     }
@@ -88,15 +109,44 @@ wxString PanalIndicOptParamConfigurator::rowText(const Row& row) const
     return wxEmptyString;
 }
 
+PanalIndicOptParamConfigurator::Row* PanalIndicOptParamConfigurator::spinRow(const void* widget)
+{
+    for (Row& row : rows)
+        if (dynamic_cast<wxSpinCtrl*>(row.control) && row.control->GetHandle() == widget)
+            return &row;
+    return nullptr;
+}
+
+void PanalIndicOptParamConfigurator::noteSpinWriting(const void* widget)
+{
+    Row* row = spinRow(widget);
+    if (!row)
+        return;
+    GtkSpinButton* button = GTK_SPIN_BUTTON(const_cast<void*>(widget));
+    GtkAdjustment* adjustment = gtk_spin_button_get_adjustment(button);
+    const double value = gtk_adjustment_get_value(adjustment);
+    const wxString shows = wxString::Format("%.*f", int(gtk_spin_button_get_digits(button)), value);
+    const char* text = gtk_entry_get_text(GTK_ENTRY(button));
+    if (shows == wxString::FromUTF8(text))
+        return;
+    // The value is the control's reading of the text (its own parse, clamped): the text is
+    // about to be replaced by the number it was read as. Any other value is a step of the
+    // arrows or the wheel, which is the user's.
+    const double read = std::clamp(g_strtod(text, nullptr), gtk_adjustment_get_lower(adjustment),
+                                   gtk_adjustment_get_upper(adjustment));
+    if (read == value)
+        row->rewrite = shows;
+}
+
 void PanalIndicOptParamConfigurator::noteSpinText(size_t index, const wxString& text)
 {
     if (index >= rows.size())
         return;
     Row& row = rows[index];
-    auto* spin = dynamic_cast<wxSpinCtrl*>(row.control);
-    if (spin && isSpinClamp(row.typed, text, spin->GetMin(), spin->GetMax()))
-        return;
-    row.typed = text;
+    const bool rewritten = !row.rewrite.empty() && text == row.rewrite;
+    row.rewrite.clear();
+    if (!rewritten)
+        row.typed = text;
 }
 
 bool PanalIndicOptParamConfigurator::TransferDataToWindow()
