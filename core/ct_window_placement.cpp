@@ -1,5 +1,6 @@
 #include "ct_window_placement.h"
 
+#include <wx/sizer.h>
 #include <wx/toplevel.h>
 
 namespace {
@@ -17,6 +18,16 @@ void ctCentreOnParent(wxTopLevelWindow& window)
 {
     window.CentreOnParent(wxBOTH);
     ctShowWithoutWaitingForFrame(window);
+}
+
+void ctGrowToFit(wxTopLevelWindow& window)
+{
+    if (!window.GetSizer())
+        return;
+    wxSize size = window.GetSize();
+    size.IncTo(window.GetSizer()->ComputeFittingWindowSize(&window));
+    if (size != window.GetSize())
+        window.SetSize(size);
 }
 
 void ctShowWithoutWaitingForFrame(wxTopLevelWindow& window)

@@ -9,6 +9,10 @@ class wxTopLevelWindow;
 /// (see ctShowWithoutWaitingForFrame).
 CT_API void ctCentreOnParent(wxTopLevelWindow& window);
 
+/// Grows the window to what its sizer needs, never below the size its form gave it: a form's
+/// fixed size can be too small for the toolkit's fonts, and a text set later can be longer.
+CT_API void ctGrowToFit(wxTopLevelWindow& window);
+
 /// Lets the window's first show map it at once, at the position the program gave it.
 ///
 /// The toolkit holds back the first show of a window whose frame size it does not know until
