@@ -251,7 +251,12 @@ int DlgIndicConfig::ShowModal()
 {
     if (!paramsPage && !graphicsPage)
         return wxID_OK;
-    // The rows are added after construction: sized to them and centred before it is shown.
+    // The rows are added after construction: sized to them and to what the pages show (the
+    // graphics list widens its columns to its texts), and centred before it is shown.
+    if (paramsPage)
+        paramsPage->TransferDataToWindow();
+    if (graphicsPage)
+        graphicsPage->TransferDataToWindow();
     Fit();
     ctCentreOnParent(*this);
     return FBDlgIndicConfigBase::ShowModal();

@@ -187,14 +187,10 @@ void wxDlgProgress::fitDetails()
         return;
     // A message wider than its column would be cut short: the columns widen to their longest
     // texts, and a shown list widens the dialog to show them, as far as the screen allows.
+    ctWidenColumnsToTexts(*detailsList);
     int columns = 0;
-    for (int column = 0; column < detailsList->GetColumnCount(); ++column) {
-        const int before = detailsList->GetColumnWidth(column);
-        detailsList->SetColumnWidth(column, wxLIST_AUTOSIZE);
-        if (detailsList->GetColumnWidth(column) < before)
-            detailsList->SetColumnWidth(column, before);
+    for (int column = 0; column < detailsList->GetColumnCount(); ++column)
         columns += detailsList->GetColumnWidth(column);
-    }
     const int missing = columns - detailsList->GetClientSize().GetWidth();
     if (!showingDetails || missing <= 0)
         return;

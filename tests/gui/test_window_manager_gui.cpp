@@ -4,6 +4,7 @@
 #include "ct_command_ids.h"
 #include "ct_data_interfaces.h"
 #include "ct_data_selector_dlg.h"
+#include "ct_help.h"
 #include "ct_indic_config_dlg.h"
 #include "ct_indic_graphics.h"
 #include "ct_indicator_selector_dlg.h"
@@ -17,7 +18,10 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/config.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
+#include <wx/html/helpctrl.h>
 #include <wx/listctrl.h>
 
 #include <cstdlib>
@@ -32,6 +36,7 @@ struct Seen {
     std::string name;
     wxRect dialog, parent;
     std::vector<std::string> clipped;
+    std::vector<std::string> texts;
 };
 
 /// What a dialog looks like once it is shown and the manager has placed and framed it.
@@ -58,6 +63,7 @@ Seen look(wxDialog& dlg, const std::string& name)
         }
     };
     visit(&dlg);
+    seen.texts = clippedTexts(&dlg);
     saveWindowShot(&dlg, TVL_BINARY_DIR "/screenshots/wm_" + name + ".png");
     saveScreenShot(TVL_BINARY_DIR "/screenshots/wm_screen_" + name + ".png");
     return seen;
@@ -67,6 +73,8 @@ void expectCentredAndWhole(const Seen& seen)
 {
     SCOPED_TRACE(seen.name);
     EXPECT_TRUE(seen.clipped.empty()) << "clipped: " << (seen.clipped.empty() ? "" : seen.clipped.front());
+    for (const std::string& text : seen.texts)
+        ADD_FAILURE() << "text cut: " << text;
     ASSERT_FALSE(seen.parent.IsEmpty());
     const wxPoint dc(seen.dialog.x + seen.dialog.width / 2, seen.dialog.y + seen.dialog.height / 2);
     const wxPoint pc(seen.parent.x + seen.parent.width / 2, seen.parent.y + seen.parent.height / 2);
@@ -166,6 +174,7 @@ TEST(UnderWindowManager, DialogsOpenCentredOnTheirWindowWithTheirButtonsWhole)
     // The indicator dialogs: the selector over the main window, the configuration over it and
     // the drawable dialog over the configuration.
     DialogDriver config, drawable;
+    wxRect helpAt;
     driver.expect([&](wxDialog& dlg) {
         auto* selector = dynamic_cast<DlgIndicatorSelector*>(&dlg);
         if (!selector)
@@ -173,6 +182,24 @@ TEST(UnderWindowManager, DialogsOpenCentredOnTheirWindowWithTheirButtonsWhole)
         seen.push_back(look(dlg, "indicator_selector"));
         auto* all = dynamic_cast<CtIndicatorSelectionPanel*>(selector->getNotebook()->GetPage(0));
         all->selectRow(all->getList()->FindItem(-1, "BBANDS"));
+        // The indicator's page of the reference, over the selector and the maximised window.
+        // Opened over a modal dialog, the viewer is modal itself: it is looked at and closed
+        // from inside its own loop.
+        wxTheApp->CallAfter([&] {
+            for (int i = 0; i < 40; ++i) {
+                settle(1);
+                wxMilliSleep(10);
+            }
+            wxFrame* help = CtUtils::indicatorController() ? CtUtils::indicatorController()->GetFrame() : nullptr;
+            if (!help)
+                return;
+            helpAt = help->GetScreenRect();
+            saveScreenShot(TVL_BINARY_DIR "/screenshots/wm_screen_indicator_explained.png");
+            help->Close(true);
+        });
+        wxCommandEvent explain(wxEVT_BUTTON, selector->getExplainButton()->GetId());
+        explain.SetEventObject(selector->getExplainButton());
+        selector->getExplainButton()->GetEventHandler()->ProcessEvent(explain);
         press(dlg, wxID_OK);
         return true;
     });
@@ -182,6 +209,7 @@ TEST(UnderWindowManager, DialogsOpenCentredOnTheirWindowWithTheirButtonsWhole)
             return false;
         seen.push_back(look(dlg, "indicator_config"));
         indic->getNotebook()->SetSelection(1);
+        seen.push_back(look(dlg, "indicator_graphics"));
         drawable.expect([&](wxDialog& inner) {
             if (!dynamic_cast<DlgGraphicConfigurator*>(&inner))
                 return false;
@@ -205,7 +233,58 @@ TEST(UnderWindowManager, DialogsOpenCentredOnTheirWindowWithTheirButtonsWhole)
     settle();
     setMessageBoxHook({});
 
-    ASSERT_EQ(seen.size(), 13u);
+    // Centred on the screen the maximised main window fills, wholly on it.
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    EXPECT_FALSE(helpAt.IsEmpty());
+    EXPECT_TRUE(screen.Contains(helpAt)) << "indicator help at " << helpAt.x << "," << helpAt.y << " "
+                                         << helpAt.width << "x" << helpAt.height;
+    EXPECT_LE(std::abs(helpAt.x + helpAt.width / 2 - (screen.x + screen.width / 2)), 30);
+    EXPECT_LE(std::abs(helpAt.y + helpAt.height / 2 - (screen.y + screen.height / 2)), 40);
+    ASSERT_EQ(seen.size(), 14u);
     for (const Seen& s : seen)
         expectCentredAndWhole(s);
+}
+
+TEST(UnderWindowManager, TheHelpWindowsOpenWhollyOnTheScreen)
+{
+    WindowManager wm;
+    ASSERT_TRUE(wm.running()) << "openbox did not start";
+    ScopedCtApp app;
+    auto* main = new wxFrame(nullptr, wxID_ANY, "main");
+    main->Maximize();
+    main->Show();
+    wxTheApp->SetTopWindow(main);
+    settle();
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    auto expectOnScreen = [&](wxFrame* frame, const char* name) {
+        ASSERT_NE(frame, nullptr) << name;
+        for (int i = 0; i < 40; ++i) {
+            settle(1);
+            wxMilliSleep(10);
+        }
+        const wxRect at = frame->GetScreenRect();
+        EXPECT_TRUE(screen.Contains(at)) << name << ": " << at.x << "," << at.y << " " << at.width << "x"
+                                         << at.height << " on " << screen.width << "x" << screen.height;
+        EXPECT_LE(std::abs(at.x + at.width / 2 - (screen.x + screen.width / 2)), 30) << name;
+        EXPECT_LE(std::abs(at.y + at.height / 2 - (screen.y + screen.height / 2)), 40) << name;
+        saveScreenShot(TVL_BINARY_DIR "/screenshots/wm_screen_" + std::string(name) + ".png");
+    };
+    CtUtils::showIndicatorHelp(nullptr);
+    expectOnScreen(CtUtils::indicatorController()->GetFrame(), "indicator_help");
+    CtUtils::indicatorController()->GetFrame()->Close(true);
+    settle();
+
+    // A place remembered on a larger screen, past this one's corner.
+    wxConfigBase* config = wxConfigBase::Get(false);
+    ASSERT_NE(config, nullptr);
+    config->Write("hcX", 1500L);
+    config->Write("hcY", 950L);
+    config->Write("hcW", 900L);
+    config->Write("hcH", 700L);
+    CtUtils::showIndicatorHelp(nullptr);
+    expectOnScreen(CtUtils::indicatorController()->GetFrame(), "indicator_help_remembered");
+    CtUtils::closeHelp();
+    wxTheApp->SetTopWindow(nullptr);
+    main->Destroy();
+    settle();
 }
