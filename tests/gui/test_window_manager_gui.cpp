@@ -16,6 +16,7 @@
 #include "wnd_chart_frame.h"
 #include "wnd_top_frame.h"
 
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/config.h>
@@ -86,12 +87,62 @@ void expectCentredAndWhole(const Seen& seen)
     EXPECT_LE(std::abs(dc.y - pc.y), 40);
 }
 
+/// Collects what the toolkit complains about (criticals and warnings, plain or structured)
+/// while it lives; each complaint names the step the test was at. Everything is still printed.
+class ToolkitComplaints {
+public:
+    ToolkitComplaints()
+    {
+        // The writer can be set once a process only; it asks whoever listens at the time.
+        static const bool installed = [] {
+            g_log_set_writer_func(&ToolkitComplaints::write, nullptr, nullptr);
+            return true;
+        }();
+        (void)installed;
+        listener() = this;
+    }
+    ~ToolkitComplaints() { listener() = nullptr; }
+    std::string step = "start-up";
+    /// While set, complaints are not held against the program (a window of the toolkit's own).
+    bool excused = false;
+    std::vector<std::string> heard;
+
+private:
+    static ToolkitComplaints*& listener()
+    {
+        static ToolkitComplaints* current = nullptr;
+        return current;
+    }
+    static GLogWriterOutput write(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data)
+    {
+        ToolkitComplaints* self = listener();
+        if (self && !self->excused && (level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING))) {
+            std::string domain, message;
+            for (gsize i = 0; i < count; ++i) {
+                const std::string key = fields[i].key;
+                const std::string value =
+                    fields[i].length < 0 ? static_cast<const char*>(fields[i].value)
+                                         : std::string(static_cast<const char*>(fields[i].value), fields[i].length);
+                if (key == "GLIB_DOMAIN")
+                    domain = value;
+                else if (key == "MESSAGE")
+                    message = value;
+            }
+            if (domain == "Gtk")
+                self->heard.push_back(self->step + ": " +
+                                      ((level & G_LOG_LEVEL_CRITICAL) ? "Gtk-CRITICAL " : "Gtk-WARNING ") + message);
+        }
+        return g_log_writer_default(level, fields, count, data);
+    }
+};
+
 } // namespace
 
 TEST(UnderWindowManager, DialogsOpenCentredOnTheirWindowWithTheirButtonsWhole)
 {
     WindowManager wm;
     ASSERT_TRUE(wm.running()) << "openbox did not start";
+    ToolkitComplaints complaints;
     ScopedCtApp app;
     setMessageBoxHook([](const wxString&, const wxString&, long style) {
         return (style & wxYES_NO) ? wxYES : wxOK;
@@ -100,6 +151,7 @@ TEST(UnderWindowManager, DialogsOpenCentredOnTheirWindowWithTheirButtonsWhole)
     DialogDriver driver;
     auto answer = [&](const std::string& name, int button) {
         driver.expect([&, name, button](wxDialog& dlg) {
+            complaints.step = name;
             seen.push_back(look(dlg, name));
             if (button == wxID_OK)
                 press(dlg, button);
@@ -179,12 +231,17 @@ TEST(UnderWindowManager, DialogsOpenCentredOnTheirWindowWithTheirButtonsWhole)
         auto* selector = dynamic_cast<DlgIndicatorSelector*>(&dlg);
         if (!selector)
             return false;
+        complaints.step = "indicator_selector";
         seen.push_back(look(dlg, "indicator_selector"));
         auto* all = dynamic_cast<CtIndicatorSelectionPanel*>(selector->getNotebook()->GetPage(0));
         all->selectRow(all->getList()->FindItem(-1, "BBANDS"));
         // The indicator's page of the reference, over the selector and the maximised window.
         // Opened over a modal dialog, the viewer is modal itself: it is looked at and closed
         // from inside its own loop.
+        // The viewer is the toolkit's own help window: its scroll bars and its modal grab
+        // complain about themselves, not about a window of the program.
+        complaints.step = "indicator_help";
+        complaints.excused = true;
         wxTheApp->CallAfter([&] {
             for (int i = 0; i < 40; ++i) {
                 settle(1);
@@ -200,6 +257,8 @@ TEST(UnderWindowManager, DialogsOpenCentredOnTheirWindowWithTheirButtonsWhole)
         wxCommandEvent explain(wxEVT_BUTTON, selector->getExplainButton()->GetId());
         explain.SetEventObject(selector->getExplainButton());
         selector->getExplainButton()->GetEventHandler()->ProcessEvent(explain);
+        settle();
+        complaints.excused = false;
         press(dlg, wxID_OK);
         return true;
     });
@@ -207,12 +266,15 @@ TEST(UnderWindowManager, DialogsOpenCentredOnTheirWindowWithTheirButtonsWhole)
         auto* indic = dynamic_cast<DlgIndicConfig*>(&dlg);
         if (!indic)
             return false;
+        complaints.step = "indicator_config";
         seen.push_back(look(dlg, "indicator_config"));
         indic->getNotebook()->SetSelection(1);
+        complaints.step = "indicator_graphics";
         seen.push_back(look(dlg, "indicator_graphics"));
         drawable.expect([&](wxDialog& inner) {
             if (!dynamic_cast<DlgGraphicConfigurator*>(&inner))
                 return false;
+            complaints.step = "graphic_config";
             seen.push_back(look(inner, "graphic_config"));
             inner.EndModal(wxID_CANCEL);
             return true;
@@ -240,6 +302,8 @@ TEST(UnderWindowManager, DialogsOpenCentredOnTheirWindowWithTheirButtonsWhole)
                                          << helpAt.width << "x" << helpAt.height;
     EXPECT_LE(std::abs(helpAt.x + helpAt.width / 2 - (screen.x + screen.width / 2)), 30);
     EXPECT_LE(std::abs(helpAt.y + helpAt.height / 2 - (screen.y + screen.height / 2)), 40);
+    for (const std::string& complaint : complaints.heard)
+        ADD_FAILURE() << complaint;
     ASSERT_EQ(seen.size(), 14u);
     for (const Seen& s : seen)
         expectCentredAndWhole(s);
