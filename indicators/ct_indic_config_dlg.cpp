@@ -40,6 +40,14 @@ PanalIndicOptParamConfigurator::PanalIndicOptParamConfigurator(wxWindow* parent,
         m_staticTextTitle->SetLabel(indicator->getDisplayText());
 }
 
+PanalIndicOptParamConfigurator::~PanalIndicOptParamConfigurator()
+{
+    // A focused spin control reads and writes its text once more as it is destroyed.
+    for (const Row& row : rows)
+        if (dynamic_cast<wxSpinCtrl*>(row.control))
+            g_signal_handlers_disconnect_by_data(row.control->GetHandle(), this);
+}
+
 void PanalIndicOptParamConfigurator::addParameter(const TA_OptInputParameterInfo& info)
 {
     addRow(CtParamRowSpec::fromInfo(info));

@@ -18,6 +18,8 @@ class wxChoice;
 class CT_API PanalIndicOptParamConfigurator : public FBPanalIndicOptParamConfiguratorBase {
 public:
     PanalIndicOptParamConfigurator(wxWindow* parent, CtIndicator* indicator);
+    /// Stops listening to the spin controls, which outlive the rows while they are destroyed.
+    ~PanalIndicOptParamConfigurator() override;
 
     /// Appends the row of the next optional input.
     void addParameter(const TA_OptInputParameterInfo& info);
