@@ -15,6 +15,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -137,11 +138,13 @@ void PanalIndicOptParamConfigurator::noteSpinWriting(const void* widget)
     const char* text = gtk_entry_get_text(GTK_ENTRY(button));
     if (shows == wxString::FromUTF8(text))
         return;
-    // The value is the control's reading of the text (its own parse, clamped): the text is
-    // about to be replaced by the number it was read as. Any other value is a step of the
-    // arrows or the wheel, which is the user's.
-    const double read = std::clamp(g_strtod(text, nullptr), gtk_adjustment_get_lower(adjustment),
-                                   gtk_adjustment_get_upper(adjustment));
+    // The value is the control's reading of the text (its own parse, clamped; "nan" leaves the
+    // value as it was): the text is about to be replaced by the number it was read as. Any
+    // other value is a step of the arrows or the wheel, which is the user's.
+    const double parsed = g_strtod(text, nullptr);
+    const double read =
+        std::isnan(parsed) ? value
+                           : std::clamp(parsed, gtk_adjustment_get_lower(adjustment), gtk_adjustment_get_upper(adjustment));
     if (read == value)
         row->rewrite = shows;
 }

@@ -253,6 +253,7 @@ TEST_F(ConfigDialog, TypedValuesOutsideTheRangesAreRefusedWithThePagesMessages)
         {"SMA", 0, "1.5", "Value of Time Period can only be a whole number."},
         {"SMA", 0, "50.5", "Value of Time Period can only be a whole number."},
         {"SMA", 0, "1e400", "Value of Time Period can only be a whole number."},
+        {"SMA", 0, "nan", "Value of Time Period can only be a whole number."},
         {"MACD", 2, "abc", "Value of Signal Period can only be a whole number."},
         {"BBANDS", 1, "abc", "Value of 'Deviations up' can only be a real number."},
         {"BBANDS", 1, "", "Value of 'Deviations up' can only be a real number."},
