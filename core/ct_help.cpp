@@ -1,9 +1,11 @@
 #include "ct_help.h"
 
 #include "ct_indicator.h"
+#include "ct_window_placement.h"
 #include "wxe_standard_paths.h"
 
 #include <wx/app.h>
+#include <wx/config.h>
 #include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -19,6 +21,46 @@
 #include <memory>
 
 namespace {
+
+// The viewer at the place it remembered, when that place is on this screen; else centred on
+// the screen of the program's window. Left to the window manager, it went to a free corner,
+// partly off the screen.
+void placeOnScreen(wxHtmlHelpFrame& frame)
+{
+    const wxWindow* anchor = nullptr;
+    for (const wxWindow* w : wxTopLevelWindows)
+        if (w != &frame && w->IsShown() && !wxDynamicCast(w, wxHtmlHelpFrame)) {
+            anchor = w;
+            break;
+        }
+    const int display = wxDisplay::GetFromWindow(anchor ? anchor : &frame);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    wxSize size = frame.GetSize();
+    // Room for the manager's frame around it.
+    size.DecTo(area.GetSize() - wxSize(16, 48));
+    // The toolkit keeps the viewer's place in the program's configuration once it was closed.
+    const wxConfigBase* config = wxConfigBase::Get(false);
+    const bool remembered = config && config->HasEntry("hcX") && config->HasEntry("hcY");
+    wxRect at(frame.GetPosition(), size);
+    if (!remembered || !area.Contains(at))
+        at = wxRect(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2, size.x, size.y);
+    frame.SetSize(at);
+    ctShowWithoutWaitingForFrame(frame);
+}
+
+class CtHelpController : public wxHtmlHelpController {
+public:
+    CtHelpController() : wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr) {}
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
+    {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        if (frame)
+            placeOnScreen(*frame);
+        return frame;
+    }
+};
 
 struct HelpBook {
     const char* file;
@@ -90,7 +132,7 @@ bool ensureReady(HelpBook& book)
         fileSystemReady = true;
     }
     if (!book.controller)
-        book.controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
+        book.controller = std::make_unique<CtHelpController>();
     // A damaged book is as quiet as a missing one.
     wxLogNull quiet;
     book.ready = book.controller->AddBook(path, false);

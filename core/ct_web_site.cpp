@@ -7,9 +7,9 @@
 
 namespace {
 
-std::function<void(const wxString&)>& browserHook()
+std::function<bool(const wxString&)>& browserHook()
 {
-    static std::function<void(const wxString&)> hook;
+    static std::function<bool(const wxString&)> hook;
     return hook;
 }
 
@@ -37,14 +37,12 @@ wxString makerPageUrl(const wxString& path)
 
 bool openInBrowser(const wxString& url)
 {
-    if (browserHook()) {
-        browserHook()(url);
-        return true;
-    }
+    if (browserHook())
+        return browserHook()(url);
     return wxLaunchDefaultBrowser(url);
 }
 
-void setBrowserHook(std::function<void(const wxString&)> hook)
+void setBrowserHook(std::function<bool(const wxString&)> hook)
 {
     browserHook() = std::move(hook);
 }

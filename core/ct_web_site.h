@@ -17,7 +17,8 @@ CT_API wxString makerPageUrl(const wxString& path);
 
 /// Opens an address in the default web browser (or hands it to the hook); true when launched.
 CT_API bool openInBrowser(const wxString& url);
-/// Receives every address instead of the browser from now on (empty: the browser again).
-CT_API void setBrowserHook(std::function<void(const wxString&)> hook);
+/// Receives every address instead of the browser from now on and answers whether a browser
+/// started (empty: the browser again).
+CT_API void setBrowserHook(std::function<bool(const wxString&)> hook);
 
 } // namespace CtUtils

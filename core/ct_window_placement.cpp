@@ -1,5 +1,9 @@
 #include "ct_window_placement.h"
 
+#include <algorithm>
+
+#include <wx/listctrl.h>
+#include <wx/sizer.h>
 #include <wx/toplevel.h>
 
 namespace {
@@ -17,6 +21,28 @@ void ctCentreOnParent(wxTopLevelWindow& window)
 {
     window.CentreOnParent(wxBOTH);
     ctShowWithoutWaitingForFrame(window);
+}
+
+void ctGrowToFit(wxTopLevelWindow& window)
+{
+    if (!window.GetSizer())
+        return;
+    wxSize size = window.GetSize();
+    size.IncTo(window.GetSizer()->ComputeFittingWindowSize(&window));
+    if (size != window.GetSize())
+        window.SetSize(size);
+}
+
+void ctWidenColumnsToTexts(wxListCtrl& list)
+{
+    for (int column = 0; column < list.GetColumnCount(); ++column) {
+        int widest = list.GetColumnWidth(column);
+        for (int fit : {wxLIST_AUTOSIZE, wxLIST_AUTOSIZE_USEHEADER}) {
+            list.SetColumnWidth(column, fit);
+            widest = std::max(widest, list.GetColumnWidth(column));
+        }
+        list.SetColumnWidth(column, widest);
+    }
 }
 
 void ctShowWithoutWaitingForFrame(wxTopLevelWindow& window)

@@ -1,13 +1,22 @@
-// Where the program's top-level windows open.
+// Where the program's top-level windows open, and how they and their lists make room for their texts.
 #pragma once
 
 #include "ct_defs.h"
 
+class wxListCtrl;
 class wxTopLevelWindow;
 
 /// Centres the window on its parent, where the window manager then maps it at its first show
 /// (see ctShowWithoutWaitingForFrame).
 CT_API void ctCentreOnParent(wxTopLevelWindow& window);
+
+/// Grows the window to what its sizer needs, never below the size its form gave it: a form's
+/// fixed size can be too small for the toolkit's fonts, and a text set later can be longer.
+CT_API void ctGrowToFit(wxTopLevelWindow& window);
+
+/// Widens each column of a report list to its longest text, heading or cell, never narrowing
+/// it: the list cuts a longer text short with an ellipsis.
+CT_API void ctWidenColumnsToTexts(wxListCtrl& list);
 
 /// Lets the window's first show map it at once, at the position the program gave it.
 ///

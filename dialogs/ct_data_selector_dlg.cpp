@@ -1,6 +1,6 @@
 #include "ct_data_selector_dlg.h"
 
-#include "ct_dialog_placement.h"
+#include "ct_window_placement.h"
 
 #include "ct_application.h"
 #include "ct_data_provider_repository.h"

@@ -1,6 +1,6 @@
 #include "ct_database_info_dlg.h"
 
-#include "ct_dialog_placement.h"
+#include "ct_window_placement.h"
 
 #include "ct_application.h"
 #include "ct_data_interfaces.h"

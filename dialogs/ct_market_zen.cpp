@@ -1,6 +1,6 @@
 #include "ct_market_zen.h"
 
-#include "ct_dialog_placement.h"
+#include "ct_window_placement.h"
 #include "ct_help.h"
 #include "ct_web_site.h"
 

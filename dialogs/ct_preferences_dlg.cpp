@@ -2,7 +2,7 @@
 
 #include "ct_application.h"
 #include "ct_chart_pref_rules.h"
-#include "ct_dialog_placement.h"
+#include "ct_window_placement.h"
 #include "ct_errors.h"
 #include "ct_help.h"
 #include "ct_message_box.h"

@@ -7,7 +7,7 @@
 #include "ct_chart_view.h"
 #include "ct_chartist.h"
 #include "ct_date_axis.h"
-#include "ct_dialog_placement.h"
+#include "ct_window_placement.h"
 #include "ct_help.h"
 #include "ct_message_box.h"
 #include "ct_price_obj.h"

@@ -131,13 +131,14 @@ void DlgExport::onUpdatePreview(wxCommandEvent&)
 
 void DlgExport::updatePreview()
 {
-    wxWindowUpdateLocker frozen(this);
     const int64 start = CtExportRules::timeOfDate(fromPicker(m_dateStart));
     const int64 end = CtExportRules::timeOfDate(fromPicker(m_dateEnd));
     if (start > end) {
+        // Not while frozen: the controls the message box uncovers would stay unpainted (black).
         ctMessageBox(_("Invalid date range."), CT_PRODUCT_TITLE, wxOK | wxICON_ERROR);
         return;
     }
+    wxWindowUpdateLocker frozen(this);
     const CtPriceHistory* history = historyOf(chartist.get());
     unsigned first = 0, last = 0;
     if (!history || !CtExportRules::findBarRange(history->timestamp(), history->numBars(), start, end, first, last))

@@ -1,7 +1,7 @@
 #include "dlg_price_history.h"
 
 #include "ct_application.h"
-#include "ct_dialog_placement.h"
+#include "ct_window_placement.h"
 #include "ct_errors.h"
 #include "ct_help.h"
 #include "ct_message_box.h"

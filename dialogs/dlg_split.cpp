@@ -1,6 +1,6 @@
 #include "dlg_split.h"
 
-#include "ct_dialog_placement.h"
+#include "ct_window_placement.h"
 #include "ct_edit_fields.h"
 #include "ct_message_box.h"
 #include "ct_utils.h"

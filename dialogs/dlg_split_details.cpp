@@ -1,6 +1,6 @@
 #include "dlg_split_details.h"
 
-#include "ct_dialog_placement.h"
+#include "ct_window_placement.h"
 #include "ct_help.h"
 #include "ct_message_box.h"
 #include "ct_utils.h"

@@ -1,6 +1,9 @@
 #include "wnd_bitmap_view.h"
 
 #include <wx/dcclient.h>
+#include <wx/image.h>
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(WndBitmapView, wxScrolledWindow);
 
@@ -8,10 +11,12 @@ wxBEGIN_EVENT_TABLE(WndBitmapView, wxScrolledWindow)
     EVT_PAINT(WndBitmapView::onPaint)
 wxEND_EVENT_TABLE()
 
+// A chart image is usually wider than the dialog: shown at its natural size, only its oldest
+// bars and top-left corner would be in view, so it is shown whole and scaled instead.
 WndBitmapView::WndBitmapView(wxWindow* parent)
-    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                       wxVSCROLL | wxHSCROLL | wxBORDER_SUNKEN | wxALWAYS_SHOW_SB)
+    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN)
 {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
 }
 
 WndBitmapView::~WndBitmapView()
@@ -22,11 +27,21 @@ WndBitmapView::~WndBitmapView()
 void WndBitmapView::setBitmap(wxBitmap* b)
 {
     bitmap = b;
-    const int w = bitmap ? bitmap->GetWidth() : 0, h = bitmap ? bitmap->GetHeight() : 0;
-    SetScrollbars(1, 1, w, h, 0, 0);
+    scaled = wxBitmap();
     // The sizer asks for the best size again, which now is the new bitmap's.
     InvalidateBestSize();
     Refresh();
+}
+
+wxRect WndBitmapView::shownRect() const
+{
+    if (!bitmap || !bitmap->IsOk() || bitmap->GetWidth() <= 0 || bitmap->GetHeight() <= 0)
+        return wxRect();
+    const wxSize client = GetClientSize();
+    const double scale = std::min({1.0, double(client.x) / bitmap->GetWidth(), double(client.y) / bitmap->GetHeight()});
+    const int w = std::max(1, int(bitmap->GetWidth() * scale + 0.5));
+    const int h = std::max(1, int(bitmap->GetHeight() * scale + 0.5));
+    return wxRect((client.x - w) / 2, (client.y - h) / 2, w, h);
 }
 
 wxSize WndBitmapView::DoGetBestSize() const
@@ -39,7 +54,16 @@ wxSize WndBitmapView::DoGetBestSize() const
 void WndBitmapView::onPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    DoPrepareDC(dc);
-    if (bitmap)
-        dc.DrawBitmap(*bitmap, 0, 0, false);
+    dc.SetBackground(GetBackgroundColour());
+    dc.Clear();
+    const wxRect at = shownRect();
+    if (at.IsEmpty())
+        return;
+    if (at.GetSize() == bitmap->GetSize()) {
+        dc.DrawBitmap(*bitmap, at.GetTopLeft(), false);
+        return;
+    }
+    if (!scaled.IsOk() || scaled.GetSize() != at.GetSize())
+        scaled = wxBitmap(bitmap->ConvertToImage().Scale(at.width, at.height, wxIMAGE_QUALITY_HIGH));
+    dc.DrawBitmap(scaled, at.GetTopLeft(), false);
 }

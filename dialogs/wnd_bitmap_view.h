@@ -1,4 +1,4 @@
-// A scrolled window that shows one bitmap at its natural size.
+// A window that shows one bitmap whole: scaled down to fit the window, never enlarged.
 #pragma once
 
 #include "ct_defs.h"
@@ -9,15 +9,17 @@
 class CT_API WndBitmapView : public wxScrolledWindow {
 public:
     WndBitmapView() = default;
-    /// A sunken window with both scroll bars always shown, no bitmap yet.
+    /// A sunken window, no bitmap yet.
     explicit WndBitmapView(wxWindow* parent);
     /// Deletes the bitmap.
     ~WndBitmapView() override;
 
-    /// Shows the bitmap (owned from now on; null for none) and scrolls to its top-left; the
-    /// caller deletes the one it replaced.
+    /// Shows the bitmap (owned from now on; null for none); the caller deletes the one it replaced.
     void setBitmap(wxBitmap* bitmap);
     const wxBitmap* getBitmap() const { return bitmap; }
+    /// Where the bitmap is drawn in the window's client area (empty without one): as large as
+    /// fits while keeping its proportions, at most its natural size, centred.
+    wxRect shownRect() const;
 
 protected:
     /// The bitmap's size, or the toolkit's default without one.
@@ -27,6 +29,8 @@ private:
     void onPaint(wxPaintEvent& event);
 
     wxBitmap* bitmap = nullptr;
+    /// The bitmap at the size it was last drawn, made again when that size changes.
+    wxBitmap scaled;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(WndBitmapView);
     wxDECLARE_EVENT_TABLE();

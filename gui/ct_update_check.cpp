@@ -8,7 +8,6 @@
 #include "wx_config_ex.h"
 
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 
 #include <algorithm>
 #include <string>
@@ -92,12 +91,20 @@ CtUpdateOutcome runUpdateCheck(bool interactive)
         break;
     case CtUpdateOutcome::eNewBuild:
         if (ctMessageBox(_("New update available.\nDo you want to download update installer now?"), CT_PRODUCT_TITLE,
-                         wxYES_NO | wxICON_NONE | wxCENTRE) == wxYES)
-            CtUtils::openInBrowser(CtUtils::makerPageUrl(kUpdatePagePath));
+                         wxYES_NO | wxICON_NONE | wxCENTRE) == wxYES) {
+            // Asked for the page, the user must not be left with nothing when no browser starts.
+            const wxString page = CtUtils::makerPageUrl(kUpdatePagePath);
+            if (!CtUtils::openInBrowser(page))
+                ctMessageBox(wxString::Format(_("Failed to start the web browser.\nPlease open %s in your browser "
+                                                "to download the update."),
+                                              page),
+                             CT_PRODUCT_TITLE, wxOK | wxICON_ERROR | wxCENTRE);
+        }
         break;
     case CtUpdateOutcome::eUpToDate:
+        // The toolkit's default caption leaves the title bar empty on this desktop.
         if (interactive)
-            ctMessageBox(_("You are already using the latest update."), wxMessageBoxCaptionStr,
+            ctMessageBox(_("You are already using the latest update."), CT_PRODUCT_TITLE,
                          wxOK | wxICON_NONE | wxCENTRE);
         break;
     }

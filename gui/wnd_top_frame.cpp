@@ -1,5 +1,7 @@
 #include "wnd_top_frame.h"
 
+#include "ct_window_placement.h"
+
 #include "ct_about_box.h"
 #include "ct_application.h"
 #include "ct_chart_file.h"
@@ -22,6 +24,7 @@
 
 #include <wx/artprov.h>
 #include <wx/config.h>
+#include <wx/display.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -182,13 +185,20 @@ bool WndTopFrame::restoreAndShow()
     if (maximized != 0)
         Maximize(true);
     const wxSize restored = GetSize();
+    // Held back until the window manager tells the frame's size, the toolkit maps the window
+    // with the placeholder allocation of 2 x 1 pixels it gave it for that wait, less than the
+    // menu bar needs (a Gtk-CRITICAL at every start); shown at once, it is laid out at its size.
+    ctShowWithoutWaitingForFrame(*this);
     Show(true);
     // The window manager maximises the window some time after it is mapped; a dialog shown
     // right after start-up (the data selector) would centre on the size before. Without a
-    // window manager nothing maximises it, so the wait is bounded.
+    // window manager nothing maximises it, so the wait is bounded. The toolkit reports the
+    // window maximised, and grown by its frame, before the manager has given it the screen.
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
     auto grown = [&] {
         const wxSize now = GetSize();
-        return IsMaximized() && now != restored && now.x >= restored.x && now.y >= restored.y;
+        return IsMaximized() && now != restored && now.x >= area.width * 9 / 10 && now.y >= area.height * 9 / 10;
     };
     for (int i = 0; maximized != 0 && !grown() && i < 50; ++i) {
         wxYield();

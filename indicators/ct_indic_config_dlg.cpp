@@ -12,6 +12,24 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The spin control reads its text on losing the focus, on Enter and before a step of its
+// arrows, and writes its value, clamped into its range, back as text: "abc" or "1.5" would
+// become a valid number before OK could see it. Each write is announced here first.
+gboolean onSpinOutput(GtkSpinButton* button, gpointer page)
+{
+    static_cast<PanalIndicOptParamConfigurator*>(page)->noteSpinWriting(button);
+    return FALSE;
+}
+
+} // namespace
+
 // --- the parameters page
 
 PanalIndicOptParamConfigurator::PanalIndicOptParamConfigurator(wxWindow* parent, CtIndicator* indicator)
@@ -21,6 +39,14 @@ PanalIndicOptParamConfigurator::PanalIndicOptParamConfigurator(wxWindow* parent,
     m_bitmap->SetBitmap(wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_OTHER));
     if (indicator)
         m_staticTextTitle->SetLabel(indicator->getDisplayText());
+}
+
+PanalIndicOptParamConfigurator::~PanalIndicOptParamConfigurator()
+{
+    // A focused spin control reads and writes its text once more as it is destroyed.
+    for (const Row& row : rows)
+        if (dynamic_cast<wxSpinCtrl*>(row.control))
+            g_signal_handlers_disconnect_by_data(row.control->GetHandle(), this);
 }
 
 void PanalIndicOptParamConfigurator::addParameter(const TA_OptInputParameterInfo& info)
@@ -53,6 +79,10 @@ void PanalIndicOptParamConfigurator::addRow(const CtParamRowSpec& spec)
             noteSpinText(index, event.GetString());
             event.Skip();
         });
+        // The toolkit's numeric mode drops every key but digits and the sign: "1.5" would turn
+        // silently into 15. The row takes any text and says what is wrong with it.
+        gtk_spin_button_set_numeric(GTK_SPIN_BUTTON(spin->GetHandle()), FALSE);
+        g_signal_connect(spin->GetHandle(), "output", G_CALLBACK(onSpinOutput), this);
         row.control = spin;
         break;
     }
@@ -88,15 +118,46 @@ wxString PanalIndicOptParamConfigurator::rowText(const Row& row) const
     return wxEmptyString;
 }
 
+PanalIndicOptParamConfigurator::Row* PanalIndicOptParamConfigurator::spinRow(const void* widget)
+{
+    for (Row& row : rows)
+        if (dynamic_cast<wxSpinCtrl*>(row.control) && row.control->GetHandle() == widget)
+            return &row;
+    return nullptr;
+}
+
+void PanalIndicOptParamConfigurator::noteSpinWriting(const void* widget)
+{
+    Row* row = spinRow(widget);
+    if (!row)
+        return;
+    GtkSpinButton* button = GTK_SPIN_BUTTON(const_cast<void*>(widget));
+    GtkAdjustment* adjustment = gtk_spin_button_get_adjustment(button);
+    const double value = gtk_adjustment_get_value(adjustment);
+    const wxString shows = wxString::Format("%.*f", int(gtk_spin_button_get_digits(button)), value);
+    const char* text = gtk_entry_get_text(GTK_ENTRY(button));
+    if (shows == wxString::FromUTF8(text))
+        return;
+    // The value is the control's reading of the text (its own parse, clamped; "nan" leaves the
+    // value as it was): the text is about to be replaced by the number it was read as. Any
+    // other value is a step of the arrows or the wheel, which is the user's.
+    const double parsed = g_strtod(text, nullptr);
+    const double read =
+        std::isnan(parsed) ? value
+                           : std::clamp(parsed, gtk_adjustment_get_lower(adjustment), gtk_adjustment_get_upper(adjustment));
+    if (read == value)
+        row->rewrite = shows;
+}
+
 void PanalIndicOptParamConfigurator::noteSpinText(size_t index, const wxString& text)
 {
     if (index >= rows.size())
         return;
     Row& row = rows[index];
-    auto* spin = dynamic_cast<wxSpinCtrl*>(row.control);
-    if (spin && isSpinClamp(row.typed, text, spin->GetMin(), spin->GetMax()))
-        return;
-    row.typed = text;
+    const bool rewritten = !row.rewrite.empty() && text == row.rewrite;
+    row.rewrite.clear();
+    if (!rewritten)
+        row.typed = text;
 }
 
 bool PanalIndicOptParamConfigurator::TransferDataToWindow()
@@ -201,7 +262,12 @@ int DlgIndicConfig::ShowModal()
 {
     if (!paramsPage && !graphicsPage)
         return wxID_OK;
-    // The rows are added after construction: sized to them and centred before it is shown.
+    // The rows are added after construction: sized to them and to what the pages show (the
+    // graphics list widens its columns to its texts), and centred before it is shown.
+    if (paramsPage)
+        paramsPage->TransferDataToWindow();
+    if (graphicsPage)
+        graphicsPage->TransferDataToWindow();
     Fit();
     ctCentreOnParent(*this);
     return FBDlgIndicConfigBase::ShowModal();

@@ -18,6 +18,8 @@ class wxChoice;
 class CT_API PanalIndicOptParamConfigurator : public FBPanalIndicOptParamConfiguratorBase {
 public:
     PanalIndicOptParamConfigurator(wxWindow* parent, CtIndicator* indicator);
+    /// Stops listening to the spin controls, which outlive the rows while they are destroyed.
+    ~PanalIndicOptParamConfigurator() override;
 
     /// Appends the row of the next optional input.
     void addParameter(const TA_OptInputParameterInfo& info);
@@ -38,17 +40,23 @@ public:
     size_t numRows() const { return rows.size(); }
     const Corv_vector<CtOptParam>& getWorkingCopy() const { return working; }
 
+    /// The toolkit's spin control (by its widget) is about to write its value as its text.
+    void noteSpinWriting(const void* widget);
+
 private:
     struct Row {
         CtParamRowSpec spec;
         wxWindow* control = nullptr;
         /// The text the row was last given; equal text means the user left the row alone.
         wxString shown;
-        /// What the user left in a spin control: the control replaces a typed number outside
-        /// its range by the bound when it loses the focus, before OK can read it.
+        /// What the user left in a spin control: the control replaces what was typed by a
+        /// number within its range when it loses the focus, before OK can read it.
         wxString typed;
+        /// The text the control is about to write in place of the user's, while it is pending.
+        wxString rewrite;
     };
     wxString rowText(const Row& row) const;
+    Row* spinRow(const void* widget);
     void noteSpinText(size_t row, const wxString& text);
 
     CtIndicator* indicator;

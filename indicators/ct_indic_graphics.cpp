@@ -81,6 +81,7 @@ void PanelIndicGraphicsConfigurator::setRow(long row, const CtDrawable& drawable
     else
         m_listObjects->SetItem(row, 0, drawable.getDisplayText());
     m_listObjects->SetItem(row, 1, describeDrawable(drawable));
+    ctWidenColumnsToTexts(*m_listObjects);
 }
 
 void PanelIndicGraphicsConfigurator::selectRow(long row)

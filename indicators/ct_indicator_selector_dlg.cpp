@@ -74,6 +74,7 @@ CtIndicatorSelectionPanel::CtIndicatorSelectionPanel(wxWindow* parent, CtAtom gr
     for (long row = 0; row < count; ++row)
         if (indicatorRowBanded(row, count))
             m_list->SetItemBackgroundColour(row, kBand);
+    ctWidenColumnsToTexts(*m_list);
 }
 
 CtObjectSmartPtr<CtIndicator> CtIndicatorSelectionPanel::getSelectedIndicator() const

@@ -151,16 +151,10 @@ CtParamCheck checkParamText(const CtParamRowSpec& spec, const wxString& text, co
         return checkBounds(spec, realValue(v));
     }
     // The text is what the user typed, before the control clamped it into its range: checking
-    // it is the only way to tell the user which bound the number broke.
+    // it is the only way to tell the user which bound the number broke, or that it was none.
     long v = 0;
-    if (typed.empty() || !typed.ToLong(&v)) {
-        double d = 0.0;
-        if (typed.ToDouble(&d) && !std::isnan(d)) {
-            if (const CtParamCheck bounds = checkBounds(spec, realValue(d)); !bounds.ok)
-                return bounds;
-        }
+    if (typed.empty() || !typed.ToLong(&v))
         return failed(wxString::Format(_("Value of %s can only be a whole number."), spec.displayName));
-    }
     // Checked as the long it was typed as: a number past the int range must not wrap into the bounds.
     const CtParamCheck bounds = checkBounds(spec, realValue(double(v)));
     return bounds.ok ? accepted(intValue(int(v))) : bounds;
@@ -183,17 +177,6 @@ std::pair<int, int> paramSpinRange(const CtParamRowSpec& spec, const CtValue& va
     const double lo = std::max(lowest, std::min(spec.min, v));
     const double hi = std::min(highest, std::max(spec.max, v));
     return {int(lo), int(hi)};
-}
-
-bool isSpinClamp(const wxString& before, const wxString& after, int lo, int hi)
-{
-    double typed = 0.0;
-    if (!wxString(before).Trim(true).Trim(false).ToDouble(&typed) || std::isnan(typed))
-        return false;
-    if (typed >= lo && typed <= hi)
-        return false;
-    const int bound = typed < lo ? lo : hi;
-    return after == wxString::Format("%d", bound);
 }
 
 std::vector<CtParamRowSpec> paramRowSpecs(const CtTaFunction* function)

@@ -57,8 +57,5 @@ CT_API CtParamCheck checkParamChoice(const CtParamRowSpec& spec, int selection);
 /// The range a spin row gives its control to show value: the row's bounds, widened to hold a
 /// stored value outside them (a file may carry one), so that the row shows it as it is.
 CT_API std::pair<int, int> paramSpinRange(const CtParamRowSpec& spec, const CtValue& value);
-/// Whether a spin control's change of text from before to after is the control clamping a typed
-/// number into its range [lo, hi] (as it does when it loses the focus), not the user's doing.
-CT_API bool isSpinClamp(const wxString& before, const wxString& after, int lo, int hi);
 /// The rows of every optional input of a catalog function, in order.
 CT_API std::vector<CtParamRowSpec> paramRowSpecs(const CtTaFunction* function);

@@ -18,9 +18,7 @@ DlgCategory::DlgCategory(wxWindow* parent) : FBDlgCategoryBase(parent, wxID_ANY,
     CtAssetClassTable classes;
     for (unsigned i = 0; i < classes.numAssetClass(); ++i)
         m_choiceClass->Append(classes.assetClassAt(i).name);
-    const wxSize best = GetBestSize();
-    const wxSize now = GetSize();
-    SetSize(wxSize(std::min(now.GetWidth(), best.GetWidth()), std::max(now.GetHeight(), best.GetHeight())));
+    ctGrowToFit(*this);
     ctCentreOnParent(*this);
 }
 

@@ -25,6 +25,7 @@ wxString cleaned(const wxString& text)
 
 DlgSecurity::DlgSecurity(wxWindow* parent) : FBDlgSecurityBase(parent, wxID_ANY, _("Add Security"))
 {
+    ctGrowToFit(*this);
     ctCentreOnParent(*this);
 }
 

@@ -4,6 +4,7 @@
 
 #include "ct_message_box.h"
 
+#include <wx/display.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
@@ -177,6 +178,26 @@ void wxDlgProgress::OnShowDetails(wxCommandEvent&)
     SetClientSize(client);
     m_sizerMain->SetDimension(wxPoint(0, 0), client);
     Layout();
+    fitDetails();
+}
+
+void wxDlgProgress::fitDetails()
+{
+    if (!detailsList)
+        return;
+    // A message wider than its column would be cut short: the columns widen to their longest
+    // texts, and a shown list widens the dialog to show them, as far as the screen allows.
+    ctWidenColumnsToTexts(*detailsList);
+    int columns = 0;
+    for (int column = 0; column < detailsList->GetColumnCount(); ++column)
+        columns += detailsList->GetColumnWidth(column);
+    const int missing = columns - detailsList->GetClientSize().GetWidth();
+    if (!showingDetails || missing <= 0)
+        return;
+    const wxSize size = GetSize();
+    const int widest = std::max(size.GetWidth(), wxDisplay(this).GetClientArea().GetWidth());
+    SetSize(std::min(size.GetWidth() + missing, widest), size.GetHeight());
+    Layout();
 }
 
 void wxDlgProgress::finish(int id)
@@ -219,6 +240,8 @@ CtDownloadProgress::CtDownloadProgress(wxWindow* parent) : wxDlgProgress(parent)
 void CtDownloadProgress::setCategoryLabel(const wxString& text)
 {
     categoryLabel->SetLabel(text);
+    // The dialog was sized to "NONE": a category name or the closing line is longer.
+    ctGrowToFit(*this);
     Layout();
 }
 
@@ -233,6 +256,7 @@ void CtDownloadProgress::addDetailRow(const wxString& symbol, const wxString& me
         return;
     const long row = detailsList->InsertItem(detailsList->GetItemCount(), symbol);
     detailsList->SetItem(row, 1, wxGetTranslation(message));
+    fitDetails();
 }
 
 void CtDownloadProgress::OnInitDialog(wxInitDialogEvent& event)

@@ -54,6 +54,8 @@ protected:
     /// Ends the dialog with id, modal or not.
     void finish(int id);
     void showValue(wxStaticText* value, unsigned n);
+    /// Widens the detail columns to their texts, and a shown list's dialog to its columns.
+    void fitDetails();
 
     int rowsMask;
     unsigned total = 0;

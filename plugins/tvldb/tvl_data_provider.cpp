@@ -1,10 +1,12 @@
 #include "tvl_data_provider.h"
 
 #include "ct_errors.h"
+#include "ct_file_dialog.h"
 #include "tvl_database.h"
 
 #include <sqlite3.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 const char* const kTvlProviderId = "com.Corvanta.Tavelor.tvldb";
@@ -38,11 +40,18 @@ int TvlDataProvider::getLocationType() const
 
 void TvlDataProvider::browseLocation(wxString& location, wxWindow* parent) const
 {
-    const wxString wildcard = getName() + " files (*." + "tvldb" + ")|*." + "tvldb";
-    // No must-exist flag: typing a new name creates a new database.
-    wxFileDialog dialog(parent, wxGetTranslation("Please select Tavelor History Database"), wxString(), wxString(),
-                        wildcard, wxFD_OPEN);
-    location = dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    // Typing a new name creates a new database. GTK's open chooser has no name field, so the
+    // save style is used, without its overwrite question: a chosen existing file is opened as
+    // it is, never replaced.
+    CtFileRequest request;
+    request.parent = parent;
+    request.message = wxGetTranslation("Please select Tavelor History Database");
+    request.wildcard = getName() + " files (*." + "tvldb" + ")|*." + "tvldb";
+    request.style = wxFD_SAVE;
+    location = ctChooseFile(request);
+    // A new name typed without the extension would make a file the chooser's filter hides.
+    if (!location.empty() && !wxFileName::Exists(location))
+        location = ctWithExtension(location, "tvldb");
 }
 
 bool TvlDataProvider::hasExtraParam() const

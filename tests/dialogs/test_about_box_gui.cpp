@@ -184,7 +184,10 @@ TEST(MarketZen, PageNamesTheFeatureEscapedAndLinksFollowTheirKind)
 
     wxSetEnv("TVL_MAKER_URL", "http://127.0.0.1:9/");
     std::vector<wxString> opened;
-    CtUtils::setBrowserHook([&](const wxString& url) { opened.push_back(url); });
+    CtUtils::setBrowserHook([&](const wxString& url) {
+        opened.push_back(url);
+        return true;
+    });
     TempDir helpDir;
     fs::copy_file(fs::path(TVL_BINARY_DIR) / "help" / "tavelor_manual.htb", helpDir.path() / "tavelor_manual.htb");
     CtUtils::setHelpFolder(wxString(helpDir.path().string()));

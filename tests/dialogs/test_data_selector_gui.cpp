@@ -4,12 +4,14 @@
 #include "ct_data_interfaces.h"
 #include "ct_data_provider_repository.h"
 #include "ct_data_selector_dlg.h"
+#include "ct_file_dialog.h"
 #include "wx_config_ex.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/stdpaths.h>
@@ -278,4 +280,66 @@ TEST(DataSelector, AFileThatIsNoDatabaseIsReportedAndTheDialogStays)
     std::ifstream in(junk, std::ios::binary);
     const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(after, std::string(4096, '\x5a')) << "the file is left as it was";
+}
+
+TEST(DataSelector, BrowseTakesATypedNewNameAndOpensAnExistingFileAsItIs)
+{
+    AppWithPlugins app;
+    const CtDataProvider* tvldb = CtDataProviderRepository::instance()->getObj(CtAtom(kTvldb));
+    ASSERT_NE(tvldb, nullptr);
+    // An existing database with a category in it.
+    const wxString existing = app.folder().file("old.tvldb");
+    {
+        int err = 0;
+        CtObjectSmartPtr<CtDatabase> db(tvldb->openDatabase(existing, nullptr, &err));
+        ASSERT_NE(db.get(), nullptr) << err;
+        ASSERT_EQ(db->addCategory("US.NYSE.STOCK"), 0);
+    }
+    remember(app->getConfig(), existing, false);
+    // The chooser answers a name typed without its extension, then the existing file.
+    const wxString typed = app.folder().file("new");
+    std::vector<CtFileRequest> asked;
+    std::vector<wxString> answers{typed, existing};
+    setFileDialogHook([&](const CtFileRequest& request) {
+        asked.push_back(request);
+        return asked.size() <= answers.size() ? answers[asked.size() - 1] : wxString();
+    });
+    // Should the toolkit's own chooser come up instead, it is cancelled rather than waited for.
+    struct CancelChoosers : wxTimer {
+        CancelChoosers() { Start(50); }
+        void Notify() override
+        {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* chooser = dynamic_cast<wxFileDialog*>(w); chooser && chooser->IsModal())
+                    chooser->EndModal(wxID_CANCEL);
+        }
+    } cancel;
+    std::vector<wxString> shown;
+    CtDataSelectorDlg dlg(app->topFrame());
+    WhenModal answer([&](wxDialog& dialog) {
+        auto* location = findChild<wxTextCtrl>(dialog);
+        ASSERT_NE(location, nullptr);
+        for (int i = 0; i < 2; ++i) {
+            for (wxWindow* w : dialog.GetChildren())
+                if (auto* b = dynamic_cast<wxButton*>(w); b && b->GetLabel() == "&Browse ...")
+                    click(dialog, b->GetId());
+            shown.push_back(location->GetValue());
+        }
+        click(dialog, wxID_OK);
+    });
+    CtObjectSmartPtr<CtDatabase> db = dlg.getDatabase(true);
+    setFileDialogHook({});
+
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[0].style & wxFD_SAVE) << "a chooser with a name field";
+    EXPECT_FALSE(asked[0].style & wxFD_OVERWRITE_PROMPT) << "an existing file is opened, not replaced";
+    EXPECT_EQ(asked[0].message, "Please select Tavelor History Database");
+    EXPECT_EQ(asked[0].wildcard, "Tavelor History Database files (*.tvldb)|*.tvldb");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], typed + ".tvldb") << "the new name with the extension the chooser's filter shows";
+    EXPECT_EQ(shown[1], existing);
+    ASSERT_NE(db.get(), nullptr);
+    EXPECT_EQ(wxString(db->getLocation()), existing);
+    CtObjectSmartPtr<CtCategory> kept(db->getCategory("US.NYSE.STOCK"));
+    EXPECT_NE(kept.get(), nullptr) << "the chosen database keeps what it held";
 }

@@ -7,6 +7,7 @@
 #include "ct_export_rules.h"
 #include "ct_file_dialog.h"
 #include "dlg_export.h"
+#include "wnd_bitmap_view.h"
 #include "wx_config_ex.h"
 
 #include <gtest/gtest.h>
@@ -216,7 +217,15 @@ TEST_F(ExportTest, RangesThatDrawNothingKeepThePreview)
         // Start after end: refused with a message.
         dlg.startPicker()->SetValue(wxDateTime(5, wxDateTime::Feb, 2024));
         dlg.endPicker()->SetValue(wxDateTime(1, wxDateTime::Feb, 2024));
+        // The box runs its own loop: a frozen dialog behind it leaves what it uncovers black.
+        bool frozenBehindTheBox = false;
+        setMessageBoxHook([&](const wxString& text, const wxString& caption, long style) {
+            boxes.push_back({text, caption, style});
+            frozenBehindTheBox = dlg.IsFrozen();
+            return wxOK;
+        });
         dlg.updatePreview();
+        EXPECT_FALSE(frozenBehindTheBox);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "Invalid date range.");
         EXPECT_EQ(dlg.previewBitmap(), first);
@@ -237,6 +246,39 @@ TEST_F(ExportTest, RangesThatDrawNothingKeepThePreview)
         EXPECT_EQ(dlg.previewBitmap()->GetWidth(), dlg.chartistCopy()->getChart()->calcWidth(20, 24));
     });
     EXPECT_EQ(view->getChart()->numVisibleBars(), 30u) << "the chart on screen is not touched";
+}
+
+TEST_F(ExportTest, ThePreviewShowsTheWholeImageScaledToFit)
+{
+    // A year of bars is far wider than the dialog.
+    storeBars(260);
+    CtChartView* view = openChart();
+    ASSERT_TRUE(view);
+    DlgExport dlg(view->getChartist(), frameOf(view));
+    dlgtest::runModal(dlg, [&](wxDialog&) {
+        WndBitmapView* preview = nullptr;
+        for (wxWindow* child : dlg.GetChildren())
+            if (auto* view = dynamic_cast<WndBitmapView*>(child))
+                preview = view;
+        ASSERT_NE(preview, nullptr);
+        ASSERT_NE(dlg.previewBitmap(), nullptr);
+        const wxImage image = dlg.previewBitmap()->ConvertToImage();
+        const wxSize client = preview->GetClientSize();
+        ASSERT_GT(image.GetWidth(), client.x) << "the case of a wide image";
+        const wxRect at = preview->shownRect();
+        EXPECT_TRUE(wxRect(client).Contains(at)) << "whole, inside the window";
+        EXPECT_TRUE(at.width == client.x || at.height == client.y) << "as large as fits";
+        EXPECT_NEAR(double(at.width) / at.height, double(image.GetWidth()) / image.GetHeight(), 0.02);
+
+        tvltest::settleForShot();
+        const wxString path = shot("export_preview_scaled.png");
+        ASSERT_TRUE(tvltest::saveWindowShot(preview, path));
+        const wxImage shown = load(path);
+        const wxPoint origin = preview->ClientToScreen(wxPoint(0, 0)) - preview->GetScreenPosition();
+        const wxImage drawn = shown.GetSubImage(wxRect(at.GetTopLeft() + origin, at.GetSize()));
+        EXPECT_LT(meanDifference(drawn, image.Scale(at.width, at.height, wxIMAGE_QUALITY_HIGH)), 3.0)
+            << "the picture in the window is the image, scaled";
+    });
 }
 
 TEST_F(ExportTest, AChartWithoutBarsIsRefusedWithAMessage)

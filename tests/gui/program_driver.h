@@ -104,3 +104,61 @@ inline void typeText(wxWindow* control, const char* text)
 }
 
 } // namespace tvltest
+
+#include <wx/dcclient.h>
+#include <wx/listctrl.h>
+#include <wx/stattext.h>
+
+#include <string>
+#include <vector>
+
+namespace tvltest {
+
+/// The texts under window that do not show whole at the toolkit's font: a label larger than
+/// its control or a control reaching out of the window it is in, and a report list cell wider
+/// than its column (the list cuts it short with an ellipsis).
+inline std::vector<std::string> clippedTexts(wxWindow* window)
+{
+    std::vector<std::string> clipped;
+    auto outside = [](wxWindow* control) {
+        for (wxWindow* w = control; w && !w->IsTopLevel(); w = w->GetParent()) {
+            wxWindow* parent = w->GetParent();
+            const wxRect r(parent->ScreenToClient(w->GetScreenPosition()), w->GetSize());
+            if (!wxRect(parent->GetClientSize()).Contains(r))
+                return true;
+        }
+        return false;
+    };
+    std::function<void(wxWindow*)> visit = [&](wxWindow* w) {
+        for (wxWindow* child : w->GetChildren()) {
+            if (!child->IsShownOnScreen())
+                continue;
+            if (auto* text = dynamic_cast<wxStaticText*>(child)) {
+                const wxString label = text->GetLabelText();
+                wxClientDC dc(text);
+                dc.SetFont(text->GetFont());
+                const wxSize extent = dc.GetMultiLineTextExtent(label);
+                if (!label.empty() && (extent.x > text->GetSize().x || extent.y > text->GetSize().y || outside(text)))
+                    clipped.push_back(label.utf8_string());
+            } else if (auto* list = dynamic_cast<wxListCtrl*>(child); list && list->InReportView()) {
+                for (int column = 0; column < list->GetColumnCount(); ++column) {
+                    wxListItem heading;
+                    heading.SetMask(wxLIST_MASK_TEXT);
+                    list->GetColumn(column, heading);
+                    std::vector<wxString> cells{heading.GetText()};
+                    for (long row = 0; row < list->GetItemCount(); ++row)
+                        cells.push_back(list->GetItemText(row, column));
+                    // The list keeps a few pixels of margin around a cell's text.
+                    for (const wxString& cell : cells)
+                        if (list->GetTextExtent(cell).x + 8 > list->GetColumnWidth(column))
+                            clipped.push_back(cell.utf8_string());
+                }
+            }
+            visit(child);
+        }
+    };
+    visit(window);
+    return clipped;
+}
+
+} // namespace tvltest

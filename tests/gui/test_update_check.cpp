@@ -69,7 +69,10 @@ protected:
             boxes.push_back({text.ToStdString(), caption.ToStdString(), style});
             return (style & wxYES_NO) ? reply : wxOK;
         });
-        CtUtils::setBrowserHook([this](const wxString& url) { opened.push_back(url.ToStdString()); });
+        CtUtils::setBrowserHook([this](const wxString& url) {
+            opened.push_back(url.ToStdString());
+            return browserStarts;
+        });
     }
     void TearDown() override
     {
@@ -91,6 +94,7 @@ protected:
     std::vector<Box> boxes;
     std::vector<std::string> opened;
     int reply = wxYES;
+    bool browserStarts = true;
     bool hadUrl = false;
     std::string oldUrl;
 };
@@ -148,8 +152,8 @@ TEST_F(UpdateCheck, BoxesAsTheUserSeesThem)
     reply = wxNO;
     runUpdateCheck(false);
     ASSERT_EQ(boxes.size(), 3u);
-    // Up to date: the toolkit's own caption, no icon.
-    EXPECT_EQ(boxes[0].caption, wxMessageBoxCaptionStr);
+    // Up to date: the product's caption (the toolkit's own left the title bar empty), no icon.
+    EXPECT_EQ(boxes[0].caption, "Corvanta Tavelor Evra 2010");
     EXPECT_EQ(boxes[0].style & (wxICON_MASK | wxICON_NONE), wxICON_NONE);
     EXPECT_TRUE(boxes[0].style & wxOK);
     // Failure: the product's caption and the error icon.
@@ -160,6 +164,27 @@ TEST_F(UpdateCheck, BoxesAsTheUserSeesThem)
     EXPECT_TRUE((boxes[2].style & wxYES_NO) == wxYES_NO);
     EXPECT_EQ(boxes[2].style & (wxICON_MASK | wxICON_NONE), wxICON_NONE);
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(UpdateCheck, ABrowserThatDoesNotStartIsReportedWithTheAddress)
+{
+    server.route(kLatestBuildPath, "201401010");
+    browserStarts = false;
+    for (bool interactive : {true, false}) {
+        boxes.clear();
+        EXPECT_EQ(runUpdateCheck(interactive), CtUpdateOutcome::eNewBuild);
+        ASSERT_EQ(boxes.size(), 2u) << "the offer, then the failure";
+        EXPECT_EQ(boxes[1].text, "Failed to start the web browser.\nPlease open " + server.baseUrl() +
+                                     kUpdatePagePath + " in your browser to download the update.");
+        EXPECT_EQ(boxes[1].caption, "Corvanta Tavelor Evra 2010");
+        EXPECT_TRUE(boxes[1].style & wxICON_ERROR);
+        EXPECT_TRUE(boxes[1].style & wxOK);
+    }
+    // Started, the browser needs no word.
+    browserStarts = true;
+    boxes.clear();
+    runUpdateCheck(true);
+    EXPECT_EQ(boxes.size(), 1u);
 }
 
 TEST_F(UpdateCheck, ASiteThatNeverAnswersIsGivenUpWithinTheLimit)

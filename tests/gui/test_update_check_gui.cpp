@@ -20,7 +20,10 @@ protected:
     {
         tvltest::StartedProgram::SetUp();
         app->getConfig().Write("app/web/maker_url", wxString(server.baseUrl()));
-        CtUtils::setBrowserHook([this](const wxString& url) { opened.push_back(url); });
+        CtUtils::setBrowserHook([this](const wxString& url) {
+            opened.push_back(url);
+            return true;
+        });
     }
     void TearDown() override
     {

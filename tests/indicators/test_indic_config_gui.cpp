@@ -163,7 +163,10 @@ protected:
         settle();
         sim.KeyDown('A', wxMOD_CONTROL);
         sim.KeyUp('A', wxMOD_CONTROL);
-        sim.Text(typed.c_str());
+        // Typing nothing must still leave the field empty, not holding the selected old text.
+        sim.Char(WXK_DELETE);
+        if (!typed.empty())
+            sim.Text(typed.c_str());
         settle();
         wxWindow* ok = dlg.FindWindow(wxID_OK);
         sim.MouseMove(ok->GetScreenPosition() + wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2));
@@ -248,7 +251,17 @@ TEST_F(ConfigDialog, TypedValuesOutsideTheRangesAreRefusedWithThePagesMessages)
         {"SMA", 0, "1", "Value of Time Period cannot be less than 2.00"},
         {"SMA", 0, "250000", "Value of Time Period cannot be more than 100000.00"},
         {"MACD", 2, "1", "Value of Signal Period cannot be less than 2.00"},
+        {"SMA", 0, "-3", "Value of Time Period cannot be less than 2.00"},
+        {"SMA", 0, "abc", "Value of Time Period can only be a whole number."},
+        {"SMA", 0, "", "Value of Time Period can only be a whole number."},
+        {"SMA", 0, "1.5", "Value of Time Period can only be a whole number."},
+        {"SMA", 0, "50.5", "Value of Time Period can only be a whole number."},
+        {"SMA", 0, "1e400", "Value of Time Period can only be a whole number."},
+        {"SMA", 0, "nan", "Value of Time Period can only be a whole number."},
+        {"MACD", 2, "abc", "Value of Signal Period can only be a whole number."},
         {"BBANDS", 1, "abc", "Value of 'Deviations up' can only be a real number."},
+        {"BBANDS", 1, "", "Value of 'Deviations up' can only be a real number."},
+        {"BBANDS", 1, "1e400", "Value of 'Deviations up' can only be a real number."},
     };
     for (const Case& c : cases) {
         boxes.clear();
@@ -263,8 +276,10 @@ TEST_F(ConfigDialog, TypedValuesOutsideTheRangesAreRefusedWithThePagesMessages)
         });
         EXPECT_TRUE(run.leftOpen) << c.function << " " << c.typed;
         EXPECT_FALSE(run.accepted);
-        ASSERT_EQ(boxes.size(), 1u) << c.function << " " << c.typed;
-        EXPECT_EQ(boxes[0].text, c.message);
+        EXPECT_EQ(boxes.size(), 1u) << c.function << " " << c.typed;
+        if (boxes.size() != 1u)
+            continue;
+        EXPECT_EQ(boxes[0].text, c.message) << c.function << " " << c.typed;
         EXPECT_EQ(boxes[0].caption, "Corvanta Tavelor Evra 2010");
         EXPECT_TRUE(boxes[0].style & wxICON_ERROR);
         EXPECT_TRUE(boxes[0].style & wxOK);
@@ -286,6 +301,27 @@ TEST_F(ConfigDialog, AfterTheMessageASpinRowStandsForTheBoundItShows)
     EXPECT_EQ(boxes.size(), 1u) << "a second OK takes what the row shows";
     EXPECT_TRUE(run.accepted);
     EXPECT_EQ(intParam(*sma, 0), 2);
+}
+
+TEST_F(ConfigDialog, AStepOfTheArrowsAfterBadTextIsTheUsersValue)
+{
+    // The control first reads "abc" as its lowest value and then steps: what it then shows is
+    // the user's choice, not text of its own to be told apart from what was typed.
+    CtObjectSmartPtr<TaLibIndicator> sma = indicator("SMA");
+    const Run run = configure(sma.get(), [&](DlgIndicConfig& dlg) {
+        tvltest::typeText(spin(dlg, 0), "abc");
+        wxUIActionSimulator sim;
+        sim.Char(WXK_UP);
+        for (int i = 0; i < 6; ++i) {
+            settle(2);
+            wxMilliSleep(5);
+        }
+        EXPECT_EQ(spin(dlg, 0)->GetTextValue(), "3");
+        press(dlg, wxID_OK);
+    });
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+    EXPECT_TRUE(run.accepted);
+    EXPECT_EQ(intParam(*sma, 0), 3);
 }
 
 TEST_F(ConfigDialog, OkStoresWhatWasTypedAndKeepsUntouchedRowsExact)

@@ -75,10 +75,14 @@ TEST(ParamRow, TypedTextIsCheckedWithThePagesMessages)
         {&period, "100001", &thirty, "Value of Time Period cannot be more than 100000.00"},
         {&period, "-5", &thirty, "Value of Time Period cannot be less than 2.00"},
         {&period, "2.5", &thirty, "Value of Time Period can only be a whole number."},
+        {&period, "1.5", &thirty, "Value of Time Period can only be a whole number."},
+        {&period, "1e400", &thirty, "Value of Time Period can only be a whole number."},
+        {&period, "abc", &thirty, "Value of Time Period can only be a whole number."},
         {&period, "", &thirty, "Value of Time Period can only be a whole number."},
         {&period, " 50 ", &thirty, ""},
         {&up, "abc", &two, "Value of 'Deviations up' can only be a real number."},
         {&up, "", &two, "Value of 'Deviations up' can only be a real number."},
+        {&up, "1e400", &two, "Value of 'Deviations up' can only be a real number."},
         {&up, "-3e38", &two, "Value of 'Deviations up' cannot be less than -300000000000000005792779041490073052596128503513888063488.00"},
         {&up, "2.5", &two, ""},
     };
@@ -156,19 +160,4 @@ TEST(ParamRow, SpinRangesAreTheBoundsWidenedToHoldTheStoredValue)
     wide.max = 1e12;
     EXPECT_EQ(paramSpinRange(wide, intValue(0)),
               std::make_pair(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-TEST(ParamRow, TheControlsOwnClampIsToldFromTheUsersTyping)
-{
-    struct Case {
-        const char* before;
-        const char* after;
-        bool clamp;
-    } cases[] = {
-        {"1", "2", true},        {"0", "2", true},         {"250000", "100000", true}, {"-7", "2", true},
-        {"30", "31", false},     {"1", "3", false},        {"", "1", false},           {"abc", "30", false},
-        {"2", "2", false},       {"1", "12", false},       {"100001", "2", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(isSpinClamp(c.before, c.after, 2, 100000), c.clamp) << c.before << " -> " << c.after;
 }

@@ -64,6 +64,12 @@ wxImage windowShot(wxWindow* window, const wxString& file)
     GtkWidget* widget = static_cast<GtkWidget*>(window->GetHandle());
     if (!widget || !gtk_widget_get_realized(widget))
         return wxImage();
+    // A size asked for since the last frame (a kept window shown again that the manager has
+    // not mapped yet) is allocated first, at the window's size: the toolkit refuses to draw a
+    // widget that waits for its allocation.
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(widget, &allocation);
+    gtk_widget_size_allocate(widget, &allocation);
     const int w = gtk_widget_get_allocated_width(widget), h = gtk_widget_get_allocated_height(widget);
     if (w <= 0 || h <= 0)
         return wxImage();

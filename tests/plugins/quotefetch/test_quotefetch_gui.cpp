@@ -6,6 +6,8 @@
 #include "ct_utils.h"
 #include "ct_yahoo_download_thread.h"
 #include "ct_yahoo_request.h"
+#include "dlg_category.h"
+#include "dlg_security.h"
 #include "dlg_yahoo_data_download.h"
 #include "loopback_http.h"
 #include "panel_symbol_selection.h"
@@ -625,6 +627,44 @@ TEST_F(DownloadDialogTest, ProgressDialogCountsOnceAndItsDetailsDoubleItsHeight)
     EXPECT_FALSE(p->isCancelled());
     p->Show(false);
     EXPECT_TRUE(owner.IsEnabled());
+    p->Destroy();
+}
+
+TEST_F(DownloadDialogTest, TheCategorySecurityAndProgressDialogsShowTheirTextsWhole)
+{
+    wxDialog owner(nullptr, wxID_ANY, "owner");
+    owner.Show();
+    auto expectWhole = [](wxWindow& dlg, const char* name) {
+        for (int i = 0; i < 5; ++i)
+            tvltest::settle(2);
+        const std::vector<std::string> clipped = tvltest::clippedTexts(&dlg);
+        EXPECT_TRUE(clipped.empty()) << name << ": " << (clipped.empty() ? "" : clipped.front());
+        EXPECT_TRUE(dlgtest::saveScreenshot(dlg, wxString(name) + ".png"));
+    };
+    {
+        DlgCategory category(&owner);
+        category.Show();
+        expectWhole(category, "category_detail");
+    }
+    {
+        DlgSecurity security(&owner);
+        security.Show();
+        expectWhole(security, "add_security");
+    }
+    auto* p = new CtDownloadProgress(&owner);
+    p->Show();
+    p->setCategoryLabel("US.NASDAQ.STOCK");
+    expectWhole(*p, "progress_category");
+    p->setCategoryLabel("All processing completed.");
+    p->toggleDetails();
+    for (const char* message : {"Successfully downloaded price history.", "ERROR: Failed to download price history.",
+                                "No new data downloaded, may be data is up-to-date."})
+        p->addDetailRow("IBM", message);
+    expectWhole(*p, "progress_completed");
+    wxListCtrl* list = p->getDetailsList();
+    EXPECT_LE(list->GetColumnWidth(0) + list->GetColumnWidth(1), list->GetClientSize().GetWidth())
+        << "the columns in view";
+    p->Show(false);
     p->Destroy();
 }
 
