@@ -29,7 +29,7 @@ void placeOnScreen(wxHtmlHelpFrame& frame)
 {
     const wxWindow* anchor = nullptr;
     for (const wxWindow* w : wxTopLevelWindows)
-        if (w != &frame && w->IsShown() && !wxDynamicCast(w, wxHtmlHelpFrame)) {
+        if (w != &frame && w->IsShown() && !dynamic_cast<const wxHtmlHelpFrame*>(w)) {
             anchor = w;
             break;
         }
