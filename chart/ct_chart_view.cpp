@@ -262,9 +262,16 @@ void CtChartView::applyScrollBars()
         return;
     clampPos(hState);
     clampPos(vState);
-    // The bars always show; one with nothing to scroll is greyed.
-    hBar->SetScrollbar(hState.pos, std::max(1, hState.thumb), std::max(1, hState.range), std::max(1, hState.thumb));
-    vBar->SetScrollbar(vState.pos, std::max(1, vState.thumb), std::max(1, vState.range), std::max(1, vState.thumb));
+    // The bars always show; one with nothing to scroll is greyed. A bar is only set when it
+    // changes: every layout comes here, and setting a bar costs the toolkit a round of signals.
+    auto set = [](wxScrollBar* bar, const CtScrollState& st) {
+        const int thumb = std::max(1, st.thumb), range = std::max(1, st.range);
+        if (bar->GetThumbPosition() != st.pos || bar->GetThumbSize() != thumb || bar->GetRange() != range ||
+            bar->GetPageSize() != thumb)
+            bar->SetScrollbar(st.pos, thumb, range, thumb);
+    };
+    set(hBar, hState);
+    set(vBar, vState);
     hBar->Enable(hState.range > hState.thumb);
     vBar->Enable(vState.range > vState.thumb);
 }

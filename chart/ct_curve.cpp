@@ -2,6 +2,7 @@
 
 #include "ct_color_scheme.h"
 #include "ct_errors.h"
+#include "ct_native_path.h"
 #include "ct_paint_tools.h"
 #include "ct_series_label.h"
 
@@ -87,7 +88,7 @@ int CtCurve::display(wxDC& target, unsigned first, unsigned last, const CtScale&
         std::vector<wxPoint> run;
         auto flush = [&]() {
             if (run.size() >= 2)
-                dc.DrawLines(int(run.size()), run.data());
+                ctDrawLines(dc, int(run.size()), run.data());
             run.clear();
         };
         for (unsigned i = from;; ++i) {

@@ -2,6 +2,7 @@
 
 #include "ct_color_scheme.h"
 #include "ct_errors.h"
+#include "ct_native_path.h"
 #include "ct_paint_tools.h"
 #include "ct_raster_and.h"
 
@@ -224,25 +225,20 @@ int CtMountainBand::display(wxDC& target, unsigned first, unsigned last, const C
     // neighbours run along one edge, where one path would paint pixels that two calls leave.
     // Pieces with level edges only are left to the DC, which fills and outlines them on a path
     // of its own for rectangles.
-    wxGraphicsContext* gc = uni && dc.GetLogicalFunction() == wxCOPY ? dc.GetGraphicsContext() : nullptr;
-    wxGraphicsPath fills, outlines[2];
+    const bool batched = uni && CtNativePath::canPaintOn(dc);
+    CtNativePath fills, outlines[2];
     unsigned gathered = 0;
     auto flush = [&] {
         if (!gathered)
             return;
-        gc->FillPath(fills, wxODDEVEN_RULE);
-        for (wxGraphicsPath& o : outlines)
-            gc->StrokePath(o);
-        fills = gc->CreatePath();
-        outlines[0] = gc->CreatePath();
-        outlines[1] = gc->CreatePath();
+        fills.fill(dc, wxODDEVEN_RULE);
+        for (CtNativePath& o : outlines)
+            o.stroke(dc);
+        fills.clear();
+        outlines[0].clear();
+        outlines[1].clear();
         gathered = 0;
     };
-    if (gc) {
-        fills = gc->CreatePath();
-        outlines[0] = gc->CreatePath();
-        outlines[1] = gc->CreatePath();
-    }
 
     for (unsigned i = from + 1; i <= to; ++i) {
         int pl0, pl1, pu0, pu1;
@@ -261,24 +257,20 @@ int CtMountainBand::display(wxDC& target, unsigned first, unsigned last, const C
         }
         const int x0 = valueToPixel(xs, double(i - 1)), x1 = valueToPixel(xs, double(i));
         const wxPoint quad[4] = {wxPoint(x0, pl0), wxPoint(x1, pl1), wxPoint(x1, pu1), wxPoint(x0, pu0)};
-        if (gc && !(pl0 == pl1 && pu0 == pu1)) {
+        if (batched && !(pl0 == pl1 && pu0 == pu1)) {
             // As the DC draws a polygon: back to the first point, not closed.
-            for (wxGraphicsPath* path : {&fills, &outlines[gathered % 2]}) {
-                path->MoveToPoint(x0, pl0);
+            for (CtNativePath* path : {&fills, &outlines[gathered % 2]}) {
+                path->moveTo(quad[0]);
                 for (int k = 1; k < 4; ++k)
-                    path->AddLineToPoint(quad[k].x, quad[k].y);
-                path->AddLineToPoint(x0, pl0);
+                    path->lineTo(quad[k]);
+                path->lineTo(quad[0]);
             }
-            dc.CalcBoundingBox(std::min(x0, x1), std::min({pl0, pl1, pu0, pu1}));
-            dc.CalcBoundingBox(std::max(x0, x1), std::max({pl0, pl1, pu0, pu1}));
             ++gathered;
         } else {
-            if (gc)
-                flush();
+            flush();
             dc.DrawPolygon(4, quad, 0, 0, wxODDEVEN_RULE);
         }
     }
-    if (gc)
-        flush();
+    flush();
     return eNoError;
 }

@@ -1,6 +1,7 @@
 #include "ct_value_axis.h"
 
 #include "ct_metrics.h"
+#include "ct_native_path.h"
 #include "ct_text_sizes.h"
 
 #include <wx/dc.h>
@@ -201,16 +202,19 @@ void CtValueAxis::display(wxDC& dc, const wxPoint& origin, Ct::CtAxisOrientation
     const int boxWidth = minWidthValue - tickLength - cw;
     const int align = wxALIGN_CENTRE_VERTICAL | (dir == -1 ? wxALIGN_RIGHT : wxALIGN_LEFT);
 
+    // The marks go to the DC together after the labels, which start a character's width beyond them.
+    std::vector<CtLine> marks;
     int limit = origin.y + valueToPixel(scaleValue, rangeValue.min);
     for (size_t i = 0; i < tickValues.size(); ++i) {
         const int y = origin.y + valueToPixel(scaleValue, tickValues[i]);
         const int th = ctTextExtent(dc, labelTexts[i]).y;
         if (y + th / 2 >= limit)
             continue;
-        dc.DrawLine(x0, y, x0 + dir * tickLength, y);
+        marks.push_back(CtLine{x0, y, x0 + dir * tickLength, y});
         ctDrawLabel(dc, labelTexts[i], wxRect(boxLeft, y - ch, boxWidth, 2 * ch), align);
         limit = y - th / 2;
     }
+    ctDrawLines(dc, marks);
 
     dc.SetBackgroundMode(oldMode);
     dc.SetTextForeground(oldText);

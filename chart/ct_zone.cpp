@@ -5,6 +5,7 @@
 #include "ct_errors.h"
 #include "ct_indicator.h"
 #include "ct_metrics.h"
+#include "ct_native_path.h"
 #include "ct_text_sizes.h"
 
 #include <wx/control.h>
@@ -331,19 +332,23 @@ int CtZone::display(wxDC& dc, bool showLegends, const wxColour& background)
     const bool grid = gridPen.IsOk();
     if (grid)
         dc.SetPen(gridPen);
+    std::vector<CtLine> lines;
     if (grid && dateAxis) {
         for (unsigned bar : dateAxis->ticks()) {
             const int x = valueToPixel(dateAxis->scale(), bar);
-            dc.DrawLine(x, top, x, top + plotHeight);
+            lines.push_back(CtLine{x, top, x, top + plotHeight});
         }
+        ctDrawLines(dc, lines);
     }
     CtScale y = valueAxisPtr->scale();
     y.shift = top;
     if (grid) {
+        lines.clear();
         for (double v : valueAxisPtr->ticks()) {
             const int py = valueToPixel(y, v);
-            dc.DrawLine(origin.x, py, origin.x + width, py);
+            lines.push_back(CtLine{origin.x, py, origin.x + width, py});
         }
+        ctDrawLines(dc, lines);
     }
 
     if (axisLocation & Ct::eValueAxisLeft)
