@@ -7,6 +7,7 @@
 #include "ct_errors.h"
 #include "ct_indicator.h"
 #include "ct_metrics.h"
+#include "ct_native_path.h"
 #include "ct_preferences.h"
 #include "ct_color_scheme.h" // complete before the price graphic's header needs it
 #include "ct_price_obj.h"
@@ -464,12 +465,14 @@ int CtChart::display(wxDC& dc, bool showLegends)
 
     const wxPen oldPen = dc.GetPen();
     const wxBrush oldBrush = dc.GetBrush();
-    dc.SetPen(wxPen(config.bg, 0, wxPENSTYLE_SOLID));
-    dc.SetBrush(wxBrush(config.bg, wxBRUSHSTYLE_SOLID));
-    const wxSize size = dc.GetSize();
-    dc.DrawRectangle(0, 0, size.x, size.y);
-    dc.SetBrush(oldBrush);
-    dc.SetPen(oldPen);
+    if (!ctFillWholeSurface(dc, config.bg)) {
+        dc.SetPen(wxPen(config.bg, 0, wxPENSTYLE_SOLID));
+        dc.SetBrush(wxBrush(config.bg, wxBRUSHSTYLE_SOLID));
+        const wxSize size = dc.GetSize();
+        dc.DrawRectangle(0, 0, size.x, size.y);
+        dc.SetBrush(oldBrush);
+        dc.SetPen(oldPen);
+    }
     if (rc != eNoError)
         return rc;
 

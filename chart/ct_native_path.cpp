@@ -1,11 +1,18 @@
 #include "ct_native_path.h"
 
+#include "ct_surface_pixels.h"
+
 #include <wx/graphics.h>
 
 #include <cairo.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -162,4 +169,71 @@ void ctDrawLines(wxDC& dc, const std::vector<CtLine>& lines)
     }
     for (const CtLine& l : lines)
         dc.DrawLine(l.x1, l.y1, l.x2, l.y2);
+}
+
+namespace {
+
+// n pixels from p set to v. The chart's bitmap is larger than the processor's caches and was
+// last written a whole paint ago: stores that bypass the caches spare reading every line of it
+// from memory before it is overwritten.
+void fillPixels(uint32_t* p, size_t n, uint32_t v)
+{
+#if defined(__SSE2__)
+    while (n && (reinterpret_cast<uintptr_t>(p) & 15)) {
+        *p++ = v;
+        --n;
+    }
+    const __m128i four = _mm_set1_epi32(int(v));
+    for (; n >= 16; n -= 16, p += 16) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(p), four);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(p + 4), four);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(p + 8), four);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(p + 12), four);
+    }
+#endif
+    std::fill_n(p, n, v);
+}
+
+} // namespace
+
+bool ctFillWholeSurface(wxDC& dc, const wxColour& colour)
+{
+    if (!colour.IsOk() || colour.Alpha() != wxALPHA_OPAQUE || dc.GetLogicalFunction() != wxCOPY)
+        return false;
+    double ux = 1, uy = 1, lx = 1, ly = 1;
+    dc.GetUserScale(&ux, &uy);
+    dc.GetLogicalScale(&lx, &ly);
+    if (ux != 1 || uy != 1 || lx != 1 || ly != 1 || dc.GetDeviceOrigin() != wxPoint(0, 0) ||
+        dc.GetLogicalOrigin() != wxPoint(0, 0))
+        return false;
+    CtSurfacePixels px;
+    if (!ctSurfacePixelsOf(dc, px) || dc.GetSize() != wxSize(px.width, px.height))
+        return false;
+    // Only a clip of the whole surface, or none, lets every pixel be painted.
+    cairo_save(px.cr);
+    cairo_identity_matrix(px.cr);
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(px.cr);
+    cairo_restore(px.cr);
+    const bool whole = clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1 &&
+                       clip->rectangles[0].x <= 0 && clip->rectangles[0].y <= 0 &&
+                       clip->rectangles[0].x + clip->rectangles[0].width >= px.width &&
+                       clip->rectangles[0].y + clip->rectangles[0].height >= px.height;
+    cairo_rectangle_list_destroy(clip);
+    if (!whole)
+        return false;
+    // What cairo stores for an opaque colour in such a surface: the unused top byte set.
+    const uint32_t v = 0xFF000000u | uint32_t(colour.Red()) << 16 | uint32_t(colour.Green()) << 8 | colour.Blue();
+    if (px.stride == px.width * 4) {
+        fillPixels(reinterpret_cast<uint32_t*>(px.data), size_t(px.width) * px.height, v);
+    } else {
+        for (int y = 0; y < px.height; ++y)
+            fillPixels(reinterpret_cast<uint32_t*>(px.data + size_t(y) * px.stride), size_t(px.width), v);
+    }
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+    cairo_surface_mark_dirty(px.surface);
+    dc.CalcBoundingBox(0, 0);
+    dc.CalcBoundingBox(px.width, px.height);
+    return true;
 }

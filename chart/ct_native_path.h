@@ -56,3 +56,8 @@ struct CtLine {
 /// width apart never share a pixel, and then paint as one path with the DC's pen (one call to
 /// cairo instead of one for each); other lines are drawn one by one.
 CT_API void ctDrawLines(wxDC& dc, const std::vector<CtLine>& lines);
+
+/// Paints every pixel of the surface under dc in colour, as filling the DC's whole area with it
+/// would: straight into the pixels where dc paints an opaque image surface unclipped, unscaled
+/// and at its origin; false (nothing painted) elsewhere, and for colours that are not opaque.
+CT_API bool ctFillWholeSurface(wxDC& dc, const wxColour& colour);

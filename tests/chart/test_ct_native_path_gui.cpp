@@ -168,3 +168,47 @@ TEST(CtNativePath, KeepsTheBoundingBoxAndLeavesOtherDcsToTheCaller)
     dc.SetLogicalFunction(wxCOPY);
     EXPECT_TRUE(CtNativePath::canPaintOn(dc));
 }
+
+// The chart's background goes into the pixels straight: the same pixels as the DC's rectangle
+// over the whole bitmap, whatever was there; a clipped, shifted or scaled DC, or a colour that
+// is not opaque, is left to the DC.
+TEST(CtNativePath, AWholeSurfaceFillPaintsWhatTheDcsRectanglePaints)
+{
+    auto filled = [](const wxColour& colour, bool direct, const std::function<void(wxDC&)>& setUp, bool* done) {
+        wxBitmap bmp(157, 93, 24);
+        wxMemoryDC dc(bmp);
+        dc.SetPen(ctPen(wxColour(12, 200, 77), 3));
+        dc.SetBrush(wxBrush(wxColour(90, 20, 150)));
+        dc.DrawEllipse(-10, 5, 120, 70); // what the last picture left
+        setUp(dc);
+        *done = direct && ctFillWholeSurface(dc, colour);
+        if (!*done) {
+            dc.SetPen(wxPen(colour, 0, wxPENSTYLE_SOLID));
+            dc.SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
+            dc.DrawRectangle(0, 0, dc.GetSize().x, dc.GetSize().y);
+        }
+        dc.SelectObject(wxNullBitmap);
+        return bmp.ConvertToImage();
+    };
+    const auto none = [](wxDC&) {};
+    for (const wxColour& c : {wxColour(255, 255, 255), wxColour(37, 141, 250), wxColour(0, 0, 0)}) {
+        bool done = false, plain = false;
+        const wxImage a = filled(c, true, none, &done), b = filled(c, false, none, &plain);
+        EXPECT_TRUE(done);
+        EXPECT_EQ(differingPixels(a, b), 0) << c.GetAsString().ToStdString();
+    }
+    const std::vector<std::pair<std::string, std::function<void(wxDC&)>>> leftToTheDc = {
+        {"clipped", [](wxDC& dc) { dc.SetClippingRegion(5, 5, 40, 40); }},
+        {"device origin", [](wxDC& dc) { dc.SetDeviceOrigin(3, 0); }},
+        {"scaled", [](wxDC& dc) { dc.SetUserScale(2, 2); }},
+        {"other function", [](wxDC& dc) { dc.SetLogicalFunction(wxAND); }},
+    };
+    for (const auto& [name, setUp] : leftToTheDc) {
+        bool done = true;
+        filled(wxColour(37, 141, 250), true, setUp, &done);
+        EXPECT_FALSE(done) << name;
+    }
+    bool done = true;
+    filled(wxColour(37, 141, 250, 128), true, none, &done);
+    EXPECT_FALSE(done) << "translucent";
+}
