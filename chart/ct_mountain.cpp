@@ -228,7 +228,25 @@ int CtMountainBand::display(wxDC& target, unsigned first, unsigned last, const C
     const bool batched = uni && CtNativePath::canPaintOn(dc);
     CtNativePath fills, outlines[2];
     unsigned gathered = 0;
+    // The fill of a run of pieces side by side: under the even-odd rule the upright edge two
+    // neighbours share counts twice and drops out, so the run fills as one polygon along its
+    // lower and upper edges, the same pixels with a fraction of the edges to rasterise.
+    std::vector<wxPoint> lower, upper;
+    unsigned runEnd = 0;
+    auto endRun = [&] {
+        if (lower.empty())
+            return;
+        fills.moveTo(lower.front());
+        for (size_t k = 1; k < lower.size(); ++k)
+            fills.lineTo(lower[k]);
+        for (auto it = upper.rbegin(); it != upper.rend(); ++it)
+            fills.lineTo(*it);
+        fills.lineTo(lower.front());
+        lower.clear();
+        upper.clear();
+    };
     auto flush = [&] {
+        endRun();
         if (!gathered)
             return;
         fills.fill(dc, wxODDEVEN_RULE);
@@ -258,13 +276,20 @@ int CtMountainBand::display(wxDC& target, unsigned first, unsigned last, const C
         const int x0 = valueToPixel(xs, double(i - 1)), x1 = valueToPixel(xs, double(i));
         const wxPoint quad[4] = {wxPoint(x0, pl0), wxPoint(x1, pl1), wxPoint(x1, pu1), wxPoint(x0, pu0)};
         if (batched && !(pl0 == pl1 && pu0 == pu1)) {
-            // As the DC draws a polygon: back to the first point, not closed.
-            for (CtNativePath* path : {&fills, &outlines[gathered % 2]}) {
-                path->moveTo(quad[0]);
-                for (int k = 1; k < 4; ++k)
-                    path->lineTo(quad[k]);
-                path->lineTo(quad[0]);
+            if (lower.empty() || runEnd != i - 1) {
+                endRun();
+                lower.push_back(quad[0]);
+                upper.push_back(quad[3]);
             }
+            lower.push_back(quad[1]);
+            upper.push_back(quad[2]);
+            runEnd = i;
+            // As the DC draws a polygon: back to the first point, not closed.
+            CtNativePath& outline = outlines[gathered % 2];
+            outline.moveTo(quad[0]);
+            for (int k = 1; k < 4; ++k)
+                outline.lineTo(quad[k]);
+            outline.lineTo(quad[0]);
             ++gathered;
         } else {
             flush();

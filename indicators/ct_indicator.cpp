@@ -71,7 +71,12 @@ void CtIndicator::teardown() const
 wxString valueToText(const CtValue& value)
 {
     switch (value.type) {
-    case eInt32: return wxString::Format("%d", static_cast<int>(value.value.i32));
+    // Labels are made for every legend of every paint: a plain conversion, not a format.
+    case eInt32: {
+        char text[16];
+        const auto res = std::to_chars(text, text + sizeof(text), static_cast<int>(value.value.i32));
+        return wxString(text, res.ptr - text);
+    }
     // Always a '.', whatever the user's locale: ", " already separates the values of a label.
     case eDouble: {
         char text[64];
