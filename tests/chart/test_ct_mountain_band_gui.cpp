@@ -3,6 +3,7 @@
 #include "ct_color_scheme.h"
 #include "ct_mountain.h"
 #include "ct_paint_tools.h"
+#include "screenshot.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
@@ -135,15 +136,8 @@ TEST(CtMountainBand, PaintsThePixelsOfItsPiecesFilledSideBySide)
         const wxImage got = bmp.ConvertToImage();
         const wxImage want = piecesOneByOne(lo.series, up.series, last, xs, ys, colour, w, h);
         ASSERT_TRUE(got.IsOk() && want.IsOk());
-        int differing = 0, painted = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const bool same = got.GetRed(x, y) == want.GetRed(x, y) && got.GetGreen(x, y) == want.GetGreen(x, y) &&
-                                  got.GetBlue(x, y) == want.GetBlue(x, y);
-                differing += !same;
-                painted += want.GetRed(x, y) != 255 || want.GetGreen(x, y) != 255 || want.GetBlue(x, y) != 255;
-            }
+        const int painted = want.GetWidth() * want.GetHeight() - tvltest::pixelsOfColour(want, *wxWHITE);
         EXPECT_GT(painted, 1000);
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(tvltest::differingPixels(got, want), 0);
     }
 }

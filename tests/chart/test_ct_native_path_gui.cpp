@@ -1,5 +1,6 @@
 #include "ct_native_path.h"
 #include "ct_paint_tools.h"
+#include "screenshot.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcgraph.h>
@@ -10,6 +11,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+using tvltest::differingPixels;
 
 namespace {
 
@@ -50,16 +53,6 @@ wxImage painted(const DcSetup& s, const std::function<void(wxDC&)>& paint)
     return bmp.ConvertToImage();
 }
 
-int differingPixels(const wxImage& a, const wxImage& b)
-{
-    int n = 0;
-    for (int y = 0; y < a.GetHeight(); ++y)
-        for (int x = 0; x < a.GetWidth(); ++x)
-            if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
-                a.GetBlue(x, y) != b.GetBlue(x, y))
-                ++n;
-    return n;
-}
 
 std::vector<DcSetup> setups()
 {
