@@ -30,8 +30,13 @@ public:
     static Cost cost();
     static void resetCost();
 
+    /// What a pass paints: anything, or only boxes of solid colours through CtShapeBatch, no two
+    /// colours on one pixel. Such boxes need no layer where the target paints into a plain image
+    /// surface: the batch ANDs their colours straight into its pixels.
+    enum Content { eAnyShapes, eSolidBoxes };
+
     /// Starts a pass over bounds (logical coordinates of target; only what lies inside counts).
-    CtRasterAnd(wxDC& target, const wxRect& bounds);
+    CtRasterAnd(wxDC& target, const wxRect& bounds, Content content = eAnyShapes);
     /// Ends the pass (see finish).
     ~CtRasterAnd();
     CtRasterAnd(const CtRasterAnd&) = delete;
@@ -41,6 +46,12 @@ public:
     wxDC& dc();
     /// True when the pass paints into an off-screen layer.
     bool layered() const { return layer != nullptr; }
+    /// True when a pass of solid boxes makes no layer: its batch ANDs them into the target's pixels.
+    bool straight() const { return isStraight; }
+    /// The bounds the pass was started with.
+    const wxRect& bounds() const { return logicalBounds; }
+    /// The device pixels of the target the pass may change.
+    const wxRect& deviceArea() const { return area; }
     /// ANDs the layer into the target and restores the target's pen, brush and function; idempotent.
     void finish();
 
@@ -52,10 +63,12 @@ private:
     wxPen pen;
     wxBrush brush;
     wxRasterOperationMode function;
+    wxRect logicalBounds;
     wxRect area; // device pixels of the target covered by the layer
     wxBitmap* bitmap = nullptr; // the layer's pixels: the bitmap passes share, or own
     wxBitmap own;
     bool usesShared = false;
     std::unique_ptr<wxMemoryDC> layer;
     bool finished = false;
+    bool isStraight = false;
 };
