@@ -225,19 +225,17 @@ void CtShapeBatch::line(int x1, int y1, int x2, int y2)
     // bars would move some of theirs.
     if (x1 != x2 && y1 != y2) {
         flush();
-        if (pass) {
-            // No layer to paint a slanted line into: one of its own.
-            inOwnLayer([&](wxDC& on) {
-                wxGraphicsContext* g = on.GetGraphicsContext();
-                g->SetPen(pen);
-                g->StrokeLine(x1, y1, x2, y2);
-                g->SetPen(on.GetPen());
-            });
-            return;
-        }
-        gc->SetPen(pen);
-        gc->StrokeLine(x1, y1, x2, y2);
-        gc->SetPen(dc.GetPen());
+        auto stroke = [&](wxDC& on) {
+            wxGraphicsContext* g = on.GetGraphicsContext();
+            g->SetPen(pen);
+            g->StrokeLine(x1, y1, x2, y2);
+            g->SetPen(on.GetPen());
+        };
+        // A pass without a layer has none to paint a slanted line into: one of its own.
+        if (pass)
+            inOwnLayer(stroke);
+        else
+            stroke(dc);
         return;
     }
     strokes.push_back(Stroke{true, Box{x1, y1, x2, y2}});
