@@ -146,6 +146,8 @@ struct Scene {
     wxPoint deviceOrigin, logicalOrigin;
     std::vector<Piece> pieces;
     bool straight; // written straight into the surface
+    int penWidth = 1;
+    bool gathered = false; // lines painted in one flush rather than one by one
 };
 
 // The 32-bit words of a 60 x 40 picture with a grid under the shapes, painted by paint.
@@ -211,7 +213,7 @@ TEST(CtShapeBatch, PixelsWrittenStraightAreThoseTheGraphicsContextPaints)
         {kBar, 52, -3, 9, 9, red},      {kLine, -5, 10, 70, 10, {}},      {kLine, 58, -4, 58, 50, {}},
         {kOutlined, 18, 12, 10, 10, green}, {kBar, 29, 12, 11, 17, red}, {kLine, 14, 29, 45, 29, {}},
     };
-    const std::vector<Scene> scenes = {
+    std::vector<Scene> scenes = {
         {"shapes of every kind", wxRect(), wxPoint(0, 0), wxPoint(0, 0), mix, true},
         {"moved by the origins", wxRect(), wxPoint(7, -3), wxPoint(2, -5), mix, true},
         {"at the bitmap's edges", wxRect(), wxPoint(0, 0), wxPoint(0, 0), edges, true},
@@ -222,9 +224,19 @@ TEST(CtShapeBatch, PixelsWrittenStraightAreThoseTheGraphicsContextPaints)
           {kOutlined, 24, 4, 1, 7, blue}, {kOutlined, 28, 4, 6, 1, green}, {kBar, 40, 4, 2, 1, red}},
          true},
     };
-    const wxPen black = ctPen(*wxBLACK, 1);
+    // Price bars: an upright line and two ticks each, gathered.
+    std::vector<Piece> ticks;
+    for (int x = 4; x < 60; x += 9)
+        for (const Piece& p : {Piece{kLine, x, 3 + x % 7, x, 30 - x % 5, {}}, Piece{kLine, x - 3, 12, x + 1, 12, {}},
+                               Piece{kLine, x, 20 + x % 3, x + 4, 20 + x % 3, {}}})
+            ticks.push_back(p);
+    for (int width : {1, 2, 3})
+        scenes.push_back({"gathered ticks", wxRect(0, 5, 50, 30), wxPoint(1, 0), wxPoint(0, 0), ticks, width == 1,
+                          width, true});
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
+        SCOPED_TRACE(scene.penWidth);
+        const wxPen black = ctPen(*wxBLACK, scene.penWidth);
         const std::vector<uint32_t> plain = words(scene, [&](wxDC& dc) {
             for (const Piece& p : scene.pieces) {
                 dc.SetPen(p.kind == kBar ? ctPen(p.colour, 1) : black);
@@ -248,7 +260,8 @@ TEST(CtShapeBatch, PixelsWrittenStraightAreThoseTheGraphicsContextPaints)
                     batch.bar(p.x, p.y, p.w, p.h, p.colour);
                 else
                     batch.rectangle(p.x, p.y, p.w, p.h, p.colour);
-                batch.flush();
+                if (!scene.gathered)
+                    batch.flush();
             }
         });
         ASSERT_FALSE(plain.empty());
