@@ -189,6 +189,7 @@ bool CtShapeBatch::ringOfPixels(const Box& b)
 CtShapeBatch::CtShapeBatch(wxDC& d, const wxPen& p)
     : dc(d), gc(d.GetLogicalFunction() == wxCOPY ? d.GetGraphicsContext() : nullptr), pen(p)
 {
+    penChanged();
     if (!gc)
         dc.SetPen(pen);
 }
@@ -198,6 +199,7 @@ CtShapeBatch::CtShapeBatch(CtRasterAnd& andPass, const wxPen& p)
       gc(andPass.straight() || dc.GetLogicalFunction() == wxCOPY ? dc.GetGraphicsContext() : nullptr),
       pass(andPass.straight() ? &andPass : nullptr), pen(p)
 {
+    penChanged();
     if (!gc)
         dc.SetPen(pen);
 }
@@ -208,6 +210,7 @@ void CtShapeBatch::setPen(const wxPen& p)
         return;
     flush();
     pen = p;
+    penChanged();
     if (!gc)
         dc.SetPen(pen);
 }
@@ -218,13 +221,13 @@ void CtShapeBatch::line(int x1, int y1, int x2, int y2)
         dc.DrawLine(x1, y1, x2, y2);
         return;
     }
-    dc.CalcBoundingBox(x1, y1);
-    dc.CalcBoundingBox(x2, y2);
     // Cairo rasterises paths of level and upright edges only on a path of its own, which puts
     // pixels on the edges elsewhere than its path for slanted lines: one slanted line among the
     // bars would move some of theirs.
     if (x1 != x2 && y1 != y2) {
         flush();
+        dc.CalcBoundingBox(x1, y1);
+        dc.CalcBoundingBox(x2, y2);
         auto stroke = [&](wxDC& on) {
             wxGraphicsContext* g = on.GetGraphicsContext();
             g->SetPen(pen);
@@ -238,6 +241,8 @@ void CtShapeBatch::line(int x1, int y1, int x2, int y2)
             stroke(dc);
         return;
     }
+    reach(x1, y1);
+    reach(x2, y2);
     strokes.push_back(Stroke{true, Box{x1, y1, x2, y2}});
 }
 
@@ -250,24 +255,43 @@ CtShapeBatch::Fill& CtShapeBatch::fillOf(const wxColour& colour)
     return fills.back();
 }
 
-bool CtShapeBatch::shrink(int x, int y, int& w, int& h) const
+void CtShapeBatch::reach(int x, int y)
 {
-    dc.CalcBoundingBox(x, y);
-    dc.CalcBoundingBox(x + w, y + h);
-    const bool outlined = pen.IsOk() && pen.GetStyle() != wxPENSTYLE_TRANSPARENT && pen.GetWidth() > 0;
+    if (!reached) {
+        minX = maxX = x;
+        minY = maxY = y;
+        reached = true;
+        return;
+    }
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
+}
+
+void CtShapeBatch::penChanged()
+{
+    outlines = pen.IsOk() && pen.GetStyle() != wxPENSTYLE_TRANSPARENT && pen.GetWidth() > 0;
+    thinSolid = pen.IsOk() && pen.GetStyle() == wxPENSTYLE_SOLID && pen.GetWidth() <= 1;
+}
+
+bool CtShapeBatch::shrink(int x, int y, int& w, int& h)
+{
+    reach(x, y);
+    reach(x + w, y + h);
     // The outline lies on the last column and row, as on raster DCs.
-    if (outlined) {
+    if (outlines) {
         w -= 1;
         h -= 1;
     }
-    return outlined;
+    return outlines;
 }
 
 bool CtShapeBatch::solidFill(int w, int h) const
 {
     // Only where the pixels are sure to match: whole pixels (smoothing off, the half-pixel offset
     // of thin pens on, no scaling), a solid pen one pixel wide, and a rectangle with an inside.
-    if (w < 2 || h < 2 || !pen.IsOk() || pen.GetStyle() != wxPENSTYLE_SOLID || pen.GetWidth() > 1)
+    if (w < 2 || h < 2 || !thinSolid)
         return false;
     if (gc->GetAntialiasMode() != wxANTIALIAS_NONE || !gc->OffsetEnabled())
         return false;
@@ -310,8 +334,8 @@ void CtShapeBatch::bar(int x, int y, int w, int h, const wxColour& colour)
         // The outline of a one-pixel pen in the fill's colour paints the rim the shrunk fill
         // leaves: together they are the whole rectangle, and one fill costs far less than a
         // stroke along every bar.
-        dc.CalcBoundingBox(x, y);
-        dc.CalcBoundingBox(x + w, y + h);
+        reach(x, y);
+        reach(x + w, y + h);
         fillOf(colour).boxes.push_back(Box{x, y, w, h});
         return;
     }
@@ -332,7 +356,7 @@ bool CtShapeBatch::paintPixels()
     // colour painted on a pixel: only fills and their outlines in the same colour agree.
     if (pass && !strokes.empty())
         return false;
-    bool outlines = !strokes.empty();
+    bool stroked = !strokes.empty();
     for (const Fill& f : fills) {
         if (f.colour.Alpha() != wxALPHA_OPAQUE)
             return false;
@@ -343,12 +367,12 @@ bool CtShapeBatch::paintPixels()
         for (const Box& b : f.outlines)
             if (!ringOfPixels(b))
                 return false;
-        outlines = outlines || !f.outlines.empty();
+        stroked = stroked || !f.outlines.empty();
     }
     for (const Stroke& s : strokes)
         if (!s.line && !ringOfPixels(s.box))
             return false;
-    if (outlines && !thinPen(pen))
+    if (stroked && !thinPen(pen))
         return false;
     CtSurfacePixels px;
     if (!ctSurfacePixelsOf(dc, px))
@@ -452,6 +476,12 @@ unsigned CtShapeBatch::straightFlushes()
 
 void CtShapeBatch::flush()
 {
+    // The DC learns where the shapes reach at once: each call to it costs more than the shape.
+    if (reached) {
+        dc.CalcBoundingBox(minX, minY);
+        dc.CalcBoundingBox(maxX, maxY);
+        reached = false;
+    }
     if (!gc || (fills.empty() && strokes.empty()))
         return;
     if (paintPixels()) {

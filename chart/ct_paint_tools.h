@@ -149,7 +149,11 @@ private:
     };
     Fill& fillOf(const wxColour& colour);
     // The size the DC gives a rectangle of w x h with the batch's pen; false when it has none.
-    bool shrink(int x, int y, int& w, int& h) const;
+    bool shrink(int x, int y, int& w, int& h);
+    // Widens the box that the gathered shapes reach to x, y.
+    void reach(int x, int y);
+    // Notes what the pen paints.
+    void penChanged();
     // True when a bar of w x h outlined in its own colour paints as one fill of it.
     bool solidFill(int w, int h) const;
     // Writes what was gathered into the pixels of the DC's surface; false (nothing written) where
@@ -167,4 +171,8 @@ private:
     wxPen pen;
     std::vector<Fill> fills;
     std::vector<Stroke> strokes;
+    bool outlines = false;  // the pen paints outlines
+    bool thinSolid = false; // a solid pen of at most one pixel
+    bool reached = false;   // the gathered shapes reach minX..maxX, minY..maxY
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
 };

@@ -150,7 +150,8 @@ struct Scene {
     bool gathered = false; // lines painted in one flush rather than one by one
 };
 
-// The 32-bit words of a 60 x 40 picture with a grid under the shapes, painted by paint.
+// The 32-bit words of a 60 x 40 picture with a grid under the shapes, painted by paint, and
+// after them the box the DC learnt that the shapes reach.
 std::vector<uint32_t> words(const Scene& scene, const std::function<void(wxDC&)>& paint)
 {
     wxBitmap bmp(60, 40, 24);
@@ -160,6 +161,7 @@ std::vector<uint32_t> words(const Scene& scene, const std::function<void(wxDC&)>
     dc.SetPen(wxPen(wxColour(0, 200, 200), 1));
     for (int k = 3; k < 60; k += 11)
         dc.DrawLine(k, 0, k, 40);
+    dc.ResetBoundingBox();
     dc.SetDeviceOrigin(scene.deviceOrigin.x, scene.deviceOrigin.y);
     dc.SetLogicalOrigin(scene.logicalOrigin.x, scene.logicalOrigin.y);
     if (!scene.clip.IsEmpty())
@@ -176,10 +178,12 @@ std::vector<uint32_t> words(const Scene& scene, const std::function<void(wxDC&)>
         const uint32_t* row = reinterpret_cast<const uint32_t*>(px.data + size_t(y) * px.stride);
         out.insert(out.end(), row, row + px.width);
     }
+    for (wxCoord c : {dc.MinX(), dc.MinY(), dc.MaxX(), dc.MaxY()})
+        out.push_back(uint32_t(c));
     return out;
 }
 
-// Where the first difference lies, for the message.
+// Where the first difference lies, for the message (past the pixels: in the bounding box).
 std::string firstDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
 {
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)
