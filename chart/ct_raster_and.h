@@ -17,8 +17,9 @@ class wxMemoryDC;
 /// A painting pass whose pixels are ANDed into the target. DCs that know the AND raster
 /// operation get it directly. Cairo (every DC of the GTK toolkit) has no such operator: on a
 /// memory DC the pass paints into a white off-screen layer over the given area, and when it ends
-/// the layer is ANDed pixel by pixel into the target's bitmap; on other cairo DCs (windows,
-/// printers) it paints plainly. Pen, brush and logical function of the target are put back.
+/// the layer is ANDed pixel by pixel into the target's bitmap (solid boxes painted through a
+/// CtShapeBatch may need no layer: see Content); on other cairo DCs (windows, printers) it paints
+/// plainly. Pen, brush and logical function of the target are put back.
 class CT_API CtRasterAnd {
 public:
     /// What the passes cost on their own (making layers, combining them), not the drawing into them.
