@@ -135,9 +135,12 @@ public:
     }
     // The one-pixel outline of a rectangle path from x, y, w x h (neither negative): the ring of
     // the pixels its path runs along, its last column and row included; without a width or a
-    // height, the path runs there and back like a line, without the pixel of its far end.
+    // height, the path runs there and back like a line, without the pixel of its far end; of
+    // neither, it paints nothing.
     void outline(int x, int y, int w, int h, uint32_t word)
     {
+        if (w == 0 && h == 0)
+            return;
         if (w == 0 || h == 0)
             put(x, y, x + std::max(w, 1), y + std::max(h, 1), word);
         else
@@ -179,11 +182,10 @@ bool thinPen(const wxPen& pen)
 
 } // namespace
 
-bool CtShapeBatch::ringOfPixels(const Box& b)
+bool CtShapeBatch::outlineKnown(const Box& b)
 {
-    // An outline of no width or no height runs along the one column or row; of neither, it has
-    // no direction for its pen.
-    return b.w >= 0 && b.h >= 0 && (b.w > 0 || b.h > 0);
+    // Rectangles running backwards would have their outline elsewhere.
+    return b.w >= 0 && b.h >= 0;
 }
 
 CtShapeBatch::CtShapeBatch(wxDC& d, const wxPen& p)
@@ -365,12 +367,12 @@ bool CtShapeBatch::paintPixels()
             if (b.w < 0 || b.h < 0)
                 return false;
         for (const Box& b : f.outlines)
-            if (!ringOfPixels(b))
+            if (!outlineKnown(b))
                 return false;
         stroked = stroked || !f.outlines.empty();
     }
     for (const Stroke& s : strokes)
-        if (!s.line && !ringOfPixels(s.box))
+        if (!s.line && !outlineKnown(s.box))
             return false;
     if (stroked && !thinPen(pen))
         return false;

@@ -159,8 +159,8 @@ private:
     // Writes what was gathered into the pixels of the DC's surface; false (nothing written) where
     // the graphics context has to paint it.
     bool paintPixels();
-    // True when the one-pixel outline of b covers the ring of pixels its path runs along.
-    static bool ringOfPixels(const Box& b);
+    // True when the pixels of the one-pixel outline of b are known without the graphics context.
+    static bool outlineKnown(const Box& b);
     // Paints through paint into a layer of its own ANDed into the target of a pass without one.
     void inOwnLayer(const std::function<void(wxDC&)>& paint);
     // Paints what was gathered through the graphics context of dc.

@@ -225,7 +225,8 @@ TEST(CtShapeBatch, PixelsWrittenStraightAreThoseTheGraphicsContextPaints)
         {"clipped under origins", wxRect(14, 9, 23, 14), wxPoint(3, 4), wxPoint(-2, 1), edges, true},
         {"one-pixel bars", wxRect(), wxPoint(0, 0), wxPoint(0, 0),
          {{kBar, 4, 4, 1, 9, red}, {kBar, 8, 4, 9, 1, green}, {kOutlined, 20, 4, 1, 1, red},
-          {kOutlined, 24, 4, 1, 7, blue}, {kOutlined, 28, 4, 6, 1, green}, {kBar, 40, 4, 2, 1, red}},
+          {kOutlined, 24, 4, 1, 7, blue}, {kOutlined, 28, 4, 6, 1, green}, {kBar, 40, 4, 2, 1, red},
+          {kBar, 44, 4, 1, 1, blue}, {kOutlined, 48, 4, 1, 1, green}},
          true},
     };
     // Price bars: an upright line and two ticks each, gathered.
