@@ -270,7 +270,7 @@ TEST(CtShapeBatch, PixelsWrittenStraightAreThoseTheGraphicsContextPaints)
             }
         });
         ASSERT_FALSE(plain.empty());
-        EXPECT_EQ(plain == batched, true) << firstDifference(plain, batched);
+        EXPECT_TRUE(plain == batched) << firstDifference(plain, batched);
         EXPECT_EQ(CtShapeBatch::straightFlushes() - before > 0, scene.straight);
     }
 }
