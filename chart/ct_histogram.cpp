@@ -52,16 +52,35 @@ int CtHistogram::display(wxDC& target, unsigned first, unsigned last, const CtSc
     bottom = std::min(bottom, std::max(valueToPixel(ys, ys.max), valueToPixel(ys, ys.min)));
     const int left = valueToPixel(xs, double(from)) - half - 1;
     const int right = valueToPixel(xs, double(to)) - half + cw + 1;
-    CtRasterAnd pass(target, wxRect(left, top - 1, right - left + 1, bottom - top + 3));
-    wxDC& dc = pass.dc();
-    CtCrispPixels crisp(dc);
-
     CtObjectSmartPtr<CtColorScheme> scheme(getColorScheme(false));
     const bool perBar = scheme && !scheme->isUniColor();
-    wxColour colour = perBar ? scheme->getBarColor(from) : (scheme ? scheme->getBarColor(0) : *wxBLACK);
     // Columns of one colour paint over each other alike, and columns of two colours never meet
-    // while they stand a column's width apart.
-    CtShapeBatch bars(dc, ctPen(colour, 1));
+    // while they stand a column's width apart. Where none do, the columns need no layer to AND.
+    bool meet = false;
+    if (perBar) {
+        bool havePrev = false;
+        int prevX = 0;
+        wxColour prev;
+        for (unsigned i = from; !meet; ++i) {
+            int y = 0;
+            if (ctFinitePixel(ys, ctValueAt(s, i), y)) {
+                const int x = valueToPixel(xs, double(i));
+                const wxColour c = scheme->getBarColor(i);
+                meet = havePrev && x - prevX < cw && c != prev;
+                havePrev = true;
+                prevX = x;
+                prev = c;
+            }
+            if (i == to)
+                break;
+        }
+    }
+    CtRasterAnd pass(target, wxRect(left, top - 1, right - left + 1, bottom - top + 3),
+                     meet ? CtRasterAnd::eAnyShapes : CtRasterAnd::eSolidBoxes);
+    CtCrispPixels crisp(pass.dc());
+
+    wxColour colour = perBar ? scheme->getBarColor(from) : (scheme ? scheme->getBarColor(0) : *wxBLACK);
+    CtShapeBatch bars(pass, ctPen(colour, 1));
     bool havePrev = false;
     int prevX = 0;
 

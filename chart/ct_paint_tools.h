@@ -14,9 +14,11 @@
 #include <wx/graphics.h>
 #include <wx/pen.h>
 
+#include <functional>
 #include <vector>
 
 class CtColorScheme;
+class CtRasterAnd;
 
 /// The pixel of v on the scale: false (out untouched) when v is NaN or infinite, or not above 0
 /// on a logarithmic scale, so that no such value ever reaches the drawing calls.
@@ -92,17 +94,25 @@ private:
     wxAntialiasMode mode = wxANTIALIAS_DEFAULT;
 };
 
-/// Bars of one drawable gathered into a few paths and painted together: on a DC drawn through a
-/// graphics context each call costs far more than the few pixels of a bar. Each shape looks as
-/// drawn by the DC with the batch's pen (and a solid brush for rectangles), but all fills are
-/// painted before all outlines and lines: the caller flushes wherever a fill could cover an
-/// outline or line gathered before it, or where fills of two colours could meet. Smoothing off
-/// (see CtCrispPixels), the union of shapes of one colour is what painting them one by one gives.
-/// DCs without a graphics context, or with another logical function than copy, draw each shape
-/// at once.
+/// Bars of one drawable gathered and painted together: on a DC drawn through a graphics context
+/// each call costs far more than the few pixels of a bar. Each shape looks as drawn by the DC with
+/// the batch's pen (and a solid brush for rectangles), but all fills are painted before all
+/// outlines and lines: the caller flushes wherever a fill could cover an outline or line gathered
+/// before it, or where fills of two colours could meet. Smoothing off (see CtCrispPixels), the
+/// union of shapes of one colour is what painting them one by one gives. DCs without a graphics
+/// context, or with another logical function than copy, draw each shape at once.
+///
+/// Where the DC paints crisp whole pixels into a plain image surface (see ctSurfacePixelsOf), with
+/// no scaling and a clip of whole-pixel rectangles, and the shapes are level or upright boxes,
+/// one-pixel outlines and lines of opaque colours, their pixels are written straight into the
+/// surface: the very pixels the graphics context would paint, without building a path. Anything
+/// else is painted through the graphics context.
 class CT_API CtShapeBatch {
 public:
     CtShapeBatch(wxDC& dc, const wxPen& pen);
+    /// Shapes painted in a pass of raster AND (see CtRasterAnd): into its layer, or, where the
+    /// pass has none, ANDed straight into the target's pixels.
+    CtShapeBatch(CtRasterAnd& pass, const wxPen& pen);
     ~CtShapeBatch() { flush(); }
     CtShapeBatch(const CtShapeBatch&) = delete;
     CtShapeBatch& operator=(const CtShapeBatch&) = delete;
@@ -120,22 +130,49 @@ public:
     /// Paints what was gathered: the fills, then the outlines and lines.
     void flush();
 
+    /// How many flushes wrote their pixels straight into a surface (for measurements and tests).
+    static unsigned straightFlushes();
+
 private:
+    // A rectangle (x, y, w, h), or a line from (x, y) to (w, h), in logical coordinates.
+    struct Box {
+        int x, y, w, h;
+    };
+    struct Stroke {
+        bool line;
+        Box box;
+    };
     struct Fill {
         wxColour colour;
-        wxGraphicsPath path;
-        wxGraphicsPath outline; // of the bars, in the colour
-        bool outlined = false;
+        std::vector<Box> boxes;
+        std::vector<Box> outlines; // of the bars, in the colour
     };
     Fill& fillOf(const wxColour& colour);
     // The size the DC gives a rectangle of w x h with the batch's pen; false when it has none.
-    bool shrink(int x, int y, int& w, int& h) const;
+    bool shrink(int x, int y, int& w, int& h);
+    // Widens the box that the gathered shapes reach to x, y.
+    void reach(int x, int y);
+    // Notes what the pen paints.
+    void penChanged();
     // True when a bar of w x h outlined in its own colour paints as one fill of it.
     bool solidFill(int w, int h) const;
+    // Writes what was gathered into the pixels of the DC's surface; false (nothing written) where
+    // the graphics context has to paint it.
+    bool paintPixels();
+    // True when the pixels of the one-pixel outline of b are known without the graphics context.
+    static bool outlineKnown(const Box& b);
+    // Paints through paint into a layer of its own ANDed into the target of a pass without one.
+    void inOwnLayer(const std::function<void(wxDC&)>& paint);
+    // Paints what was gathered through the graphics context of dc.
+    void paintPaths(wxDC& on);
     wxDC& dc;
     wxGraphicsContext* gc;
+    CtRasterAnd* pass = nullptr; // a pass without a layer: shapes AND into the target
     wxPen pen;
     std::vector<Fill> fills;
-    wxGraphicsPath strokes;
-    bool anyStroke = false;
+    std::vector<Stroke> strokes;
+    bool outlines = false;  // the pen paints outlines
+    bool thinSolid = false; // a solid pen of at most one pixel
+    bool reached = false;   // the gathered shapes reach minX..maxX, minY..maxY
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
 };

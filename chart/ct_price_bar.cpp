@@ -80,18 +80,19 @@ int CtBar::display(wxDC& dc, unsigned first, unsigned last, const CtScale& xs, c
     const int tick = (w - pw) / 2;
     const int penWidth = pw > 0 ? pw : 1;
 
-    const wxPen kept = dc.GetPen();
+    CtDcPenBrush kept(dc);
     CtCrispPixels crisp(dc);
     CtObjectSmartPtr<CtColorScheme> scheme(getColorScheme(false));
     const bool uni = !scheme || scheme->isUniColor();
     wxPen pen = ctPen(uni ? (scheme ? scheme->getBarColor(0) : *wxBLACK) : scheme->getBarColor(from), penWidth);
-    dc.SetPen(pen);
+    // Bars of one colour are painted together; their ticks never reach the next bar.
+    CtShapeBatch lines(dc, pen);
     for (unsigned i = from;; ++i) {
         if (!uni) {
             const wxColour c = scheme->getBarColor(i);
             if (c != pen.GetColour()) {
                 pen.SetColour(c);
-                dc.SetPen(pen);
+                lines.setPen(pen);
             }
         }
         int p[4];
@@ -100,14 +101,14 @@ int CtBar::display(wxDC& dc, unsigned first, unsigned last, const CtScale& xs, c
             // Lines leave out their end point (cairo leaves out the lower one whichever way the
             // line runs): drawn downwards to one row past the lower price, the line covers the
             // rows of both the high and the low.
-            dc.DrawLine(x, std::min(p[kHigh], p[kLow]), x, std::max(p[kHigh], p[kLow]) + 1);
-            dc.DrawLine(x - tick, p[kOpen], x + 1, p[kOpen]);
-            dc.DrawLine(x, p[kClose], x + tick + 1, p[kClose]);
+            lines.line(x, std::min(p[kHigh], p[kLow]), x, std::max(p[kHigh], p[kLow]) + 1);
+            lines.line(x - tick, p[kOpen], x + 1, p[kOpen]);
+            lines.line(x, p[kClose], x + tick + 1, p[kClose]);
         }
         if (i == to)
             break;
     }
-    dc.SetPen(kept);
+    lines.flush();
     return eNoError;
 }
 

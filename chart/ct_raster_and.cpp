@@ -9,33 +9,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 namespace {
-
-// The target's clipping as whole device pixels; false when cairo cannot say it as rectangles.
-bool clipRectangles(cairo_t* cr, std::vector<wxRect>& out)
-{
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
-    cairo_restore(cr);
-    bool ok = list->status == CAIRO_STATUS_SUCCESS;
-    for (int i = 0; ok && i < list->num_rectangles; ++i) {
-        const cairo_rectangle_t& r = list->rectangles[i];
-        const double x1 = r.x + r.width, y1 = r.y + r.height;
-        if (r.x != std::floor(r.x) || r.y != std::floor(r.y) || x1 != std::floor(x1) || y1 != std::floor(y1) ||
-            std::fabs(r.x) > 1e9 || std::fabs(r.y) > 1e9 || std::fabs(x1) > 1e9 || std::fabs(y1) > 1e9)
-            ok = false;
-        else
-            out.emplace_back(int(r.x), int(r.y), int(x1 - r.x), int(y1 - r.y));
-    }
-    cairo_rectangle_list_destroy(list);
-    return ok;
-}
 
 CtRasterAnd::Cost gCost;
 
@@ -132,8 +110,8 @@ void CtRasterAnd::resetCost()
     gCost = Cost();
 }
 
-CtRasterAnd::CtRasterAnd(wxDC& t, const wxRect& bounds)
-    : target(t), pen(t.GetPen()), brush(t.GetBrush()), function(t.GetLogicalFunction())
+CtRasterAnd::CtRasterAnd(wxDC& t, const wxRect& bounds, Content content)
+    : target(t), pen(t.GetPen()), brush(t.GetBrush()), function(t.GetLogicalFunction()), logicalBounds(bounds)
 {
     CostScope timed;
     ++gCost.passes;
@@ -155,6 +133,14 @@ CtRasterAnd::CtRasterAnd(wxDC& t, const wxRect& bounds)
     const wxRect device(target.LogicalToDeviceX(bounds.x), target.LogicalToDeviceY(bounds.y), bounds.width,
                         bounds.height);
     area = device.Intersect(wxRect(0, 0, selected.GetWidth(), selected.GetHeight()));
+    if (content == eSolidBoxes) {
+        CtSurfacePixels px;
+        std::vector<wxRect> clip;
+        if (ctSurfacePixelsOf(target, px) && ctClipRectangles(px.cr, clip)) {
+            isStraight = true;
+            return;
+        }
+    }
     const int w = area.width > 0 ? area.width : 1, h = area.height > 0 ? area.height : 1;
     // Passes follow one another: one layer bitmap, grown to the largest area, serves them all, so
     // that a repaint allocates no pixels. A pass started inside another gets its own.
@@ -210,7 +196,7 @@ bool CtRasterAnd::andIntoSurface()
         top.height < area.height)
         return false;
     std::vector<wxRect> clip;
-    if (!clipRectangles(under.cr, clip))
+    if (!ctClipRectangles(under.cr, clip))
         return false;
     const wxRect inside = area.Intersect(wxRect(0, 0, under.width, under.height));
     std::vector<wxRect> parts;

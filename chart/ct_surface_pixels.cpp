@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 bool ctSurfacePixelsOf(wxDC& dc, CtSurfacePixels& out)
 {
     wxGraphicsContext* gc = dc.GetGraphicsContext();
@@ -33,4 +35,24 @@ bool ctSurfacePixelsOf(wxDC& dc, CtSurfacePixels& out)
     out.width = cairo_image_surface_get_width(s);
     out.height = cairo_image_surface_get_height(s);
     return out.data != nullptr;
+}
+
+bool ctClipRectangles(cairo_t* cr, std::vector<wxRect>& out)
+{
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    bool ok = list->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; ok && i < list->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = list->rectangles[i];
+        const double x1 = r.x + r.width, y1 = r.y + r.height;
+        if (r.x != std::floor(r.x) || r.y != std::floor(r.y) || x1 != std::floor(x1) || y1 != std::floor(y1) ||
+            std::fabs(r.x) > 1e9 || std::fabs(r.y) > 1e9 || std::fabs(x1) > 1e9 || std::fabs(y1) > 1e9)
+            ok = false;
+        else
+            out.emplace_back(int(r.x), int(r.y), int(x1 - r.x), int(y1 - r.y));
+    }
+    cairo_rectangle_list_destroy(list);
+    return ok;
 }

@@ -3,6 +3,10 @@
 
 #include "ct_defs.h"
 
+#include <wx/gdicmn.h>
+
+#include <vector>
+
 class wxDC;
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -19,3 +23,7 @@ struct CtSurfacePixels {
 /// Fills out with the surface dc paints into and flushes it for reading, when dc paints
 /// through cairo into such a surface (memory DCs of the GTK toolkit do); false otherwise.
 CT_API bool ctSurfacePixelsOf(wxDC& dc, CtSurfacePixels& out);
+
+/// Appends the clipping of cr as whole device pixels to out (no rectangle: everything is clipped
+/// away); false when cairo cannot say it as such rectangles.
+CT_API bool ctClipRectangles(cairo_t* cr, std::vector<wxRect>& out);

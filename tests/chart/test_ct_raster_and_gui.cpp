@@ -4,16 +4,20 @@
 #include "ct_histogram.h"
 #include "ct_marks.h"
 #include "ct_mountain.h"
+#include "ct_paint_tools.h"
 #include "ct_raster_and.h"
+#include "ct_surface_pixels.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace tvltest;
 
@@ -354,4 +358,110 @@ TEST(CtRasterAnd, EveryPixelIsTheAndOfWhatLayUnderAndOfTheGraphicOnWhite)
             EXPECT_GT(painted, 0) << "the graphic painted something";
             EXPECT_EQ(wrong, 0) << "wrong channels, the first at " << first.x << ", " << first.y;
         }
+}
+
+namespace {
+
+struct Column {
+    int x, y, w, h;
+    wxColour colour;
+    bool flushFirst; // paints what was gathered before it
+};
+
+struct AndScene {
+    const char* name;
+    wxRect bounds, clip; // logical; no clip when empty
+    wxPoint deviceOrigin;
+    wxPen pen;
+    std::vector<Column> columns;
+    bool slantedLine;
+};
+
+// The words of a 120 x 80 picture over a coloured grid after a pass of columns of the given kind.
+std::vector<uint32_t> andWords(const AndScene& scene, CtRasterAnd::Content content, bool& straight)
+{
+    wxBitmap bmp(120, 80, 24);
+    wxMemoryDC dc(bmp);
+    dc.SetBackground(wxBrush(wxColour(250, 240, 230)));
+    dc.Clear();
+    dc.SetPen(wxPen(wxColour(0, 200, 200), 1));
+    for (int k = 2; k < 80; k += 9)
+        dc.DrawLine(0, k, 120, k);
+    dc.SetPen(wxPen(wxColour(120, 120, 255), 1));
+    for (int k = 5; k < 120; k += 13)
+        dc.DrawLine(k, 0, k, 80);
+    dc.SetDeviceOrigin(scene.deviceOrigin.x, scene.deviceOrigin.y);
+    if (!scene.clip.IsEmpty())
+        dc.SetClippingRegion(scene.clip);
+    {
+        CtRasterAnd pass(dc, scene.bounds, content);
+        straight = pass.straight();
+        CtCrispPixels crisp(pass.dc());
+        CtShapeBatch bars(pass, scene.pen);
+        for (const Column& c : scene.columns) {
+            if (c.flushFirst)
+                bars.flush();
+            bars.bar(c.x, c.y, c.w, c.h, c.colour);
+        }
+        if (scene.slantedLine)
+            bars.line(10, 70, 100, 10);
+    }
+    CtSurfacePixels px;
+    std::vector<uint32_t> out;
+    if (ctSurfacePixelsOf(dc, px))
+        for (int y = 0; y < px.height; ++y) {
+            const uint32_t* row = reinterpret_cast<const uint32_t*>(px.data + size_t(y) * px.stride);
+            out.insert(out.end(), row, row + px.width);
+        }
+    return out;
+}
+
+} // namespace
+
+// Columns of solid colours that never share a pixel with another colour need no layer: ANDed
+// straight into the target they give the pixels of the layered pass, under a device origin,
+// inside a clip and the pass's bounds, columns of one colour over each other; shapes that cannot
+// be written straight (a wide pen, a slanted line) get a layer of their own.
+TEST(CtRasterAnd, SolidColumnsAndedStraightGiveThePixelsOfTheLayeredPass)
+{
+    const wxColour red(200, 30, 30), green(20, 160, 40), olive(170, 170, 20);
+    const std::vector<Column> columns = {
+        {3, 10, 6, 50, red, false},   {10, 30, 6, 30, green, false}, {13, 20, 6, 40, green, true},
+        {20, 5, 7, 70, olive, false}, {28, 40, 1, 20, red, false},   {30, 40, 5, 1, red, false},
+        {40, 0, 6, 79, green, false}, {47, 50, 2, 2, olive, false},  {60, -5, 8, 90, red, false},
+        {75, 20, 11, 33, olive, false}, {110, 10, 15, 40, green, false},
+    };
+    // A wide pen reaches beyond the columns: they stand farther apart.
+    const std::vector<Column> apart = {
+        {5, 10, 6, 50, red, false}, {20, 20, 6, 40, green, false}, {35, 5, 7, 60, olive, true},
+        {50, 30, 1, 20, red, false}, {60, 30, 9, 1, green, false},
+    };
+    const wxPen thin = ctPen(*wxBLACK, 1);
+    const std::vector<AndScene> scenes = {
+        {"whole picture", wxRect(0, 0, 120, 80), wxRect(), wxPoint(0, 0), thin, columns, false},
+        {"bounds cut the columns", wxRect(12, 8, 60, 40), wxRect(), wxPoint(0, 0), thin, columns, false},
+        {"origin and clip", wxRect(-5, 0, 110, 70), wxRect(8, 12, 70, 50), wxPoint(6, -4), thin, columns, false},
+        {"a wide pen", wxRect(0, 0, 120, 80), wxRect(0, 0, 90, 60), wxPoint(0, 0), ctPen(*wxBLACK, 3), apart, false},
+        {"a slanted line", wxRect(0, 0, 120, 80), wxRect(), wxPoint(0, 0), thin, columns, true},
+    };
+    for (const AndScene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        bool layeredStraight = true, straight = false;
+        const std::vector<uint32_t> layered = andWords(scene, CtRasterAnd::eAnyShapes, layeredStraight);
+        const unsigned before = CtShapeBatch::straightFlushes();
+        const std::vector<uint32_t> boxes = andWords(scene, CtRasterAnd::eSolidBoxes, straight);
+        ASSERT_FALSE(layered.empty());
+        EXPECT_FALSE(layeredStraight);
+        EXPECT_TRUE(straight);
+        int differing = 0, fx = -1, fy = -1;
+        for (size_t i = 0; i < layered.size() && i < boxes.size(); ++i)
+            if (layered[i] != boxes[i] && differing++ == 0) {
+                fx = int(i % 120);
+                fy = int(i / 120);
+            }
+        EXPECT_TRUE(layered.size() == boxes.size() && differing == 0)
+            << differing << " pixels differ, the first at x " << fx << ", y " << fy;
+        if (scene.pen.GetWidth() == 1)
+            EXPECT_GT(CtShapeBatch::straightFlushes() - before, 0u);
+    }
 }
