@@ -6,9 +6,22 @@
 #include "ct_scale.h"
 #include "ct_series.h"
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
 #include <vector>
 
 namespace tvltest {
+
+/// A white bitmap of w x h pixels without alpha (window tests only).
+inline wxBitmap whiteBitmap(int w, int h)
+{
+    wxBitmap bmp(w, h, 24);
+    wxMemoryDC dc(bmp);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    return bmp;
+}
 
 /// Bars 0..n spaced `spacing` pixels apart from x = 20.
 inline CtScale barScale(int spacing, unsigned n = 100)

@@ -23,15 +23,6 @@ struct Band : CtMountainBand {
     using CtDrawable::setDataSeries;
 };
 
-wxBitmap whiteBitmap(int w, int h)
-{
-    wxBitmap bmp(w, h, 24);
-    wxMemoryDC dc(bmp);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    return bmp;
-}
-
 // The band as its pieces are drawn on their own: every piece a quadrilateral between two bars,
 // all of them filled as one path under the even-odd rule, their outlines stroked as two paths of
 // every other piece; pieces with level edges drawn by the DC where they come.

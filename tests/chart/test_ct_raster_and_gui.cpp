@@ -241,20 +241,11 @@ wxBitmap noise(int w, int h)
     return wxBitmap(im, 24);
 }
 
-wxBitmap white(int w, int h)
-{
-    wxBitmap bmp(w, h, 24);
-    wxMemoryDC dc(bmp);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    return bmp;
-}
-
 // A big pass that leaves black in every pixel of the layer bitmap that the passes share, so that a
 // later, smaller pass that forgot to start white would show it.
 void soilLayers()
 {
-    wxBitmap scratch = white(640, 480);
+    wxBitmap scratch = whiteBitmap(640, 480);
     wxMemoryDC dc(scratch);
     CtRasterAnd pass(dc, wxRect(0, 0, 640, 480));
     pass.dc().SetPen(*wxBLACK_PEN);
@@ -334,7 +325,7 @@ TEST(CtRasterAnd, EveryPixelIsTheAndOfWhatLayUnderAndOfTheGraphicOnWhite)
         {"partly off the bitmap", wxPoint(-60, -40), wxRect()},
     };
     const int w = 300, h = 320;
-    const wxBitmap under = noise(w, h), blank = white(w, h);
+    const wxBitmap under = noise(w, h), blank = whiteBitmap(w, h);
     const wxImage before = under.ConvertToImage();
     for (const auto& g : graphics)
         for (const Placement& p : placements) {
