@@ -116,15 +116,12 @@ void ctDrawLines(wxDC& dc, int n, const wxPoint* points)
 {
     if (n < 2)
         return;
-    if (CtNativePath::canPaintOn(dc)) {
-        CtNativePath path;
-        path.moveTo(points[0]);
-        for (int i = 1; i < n; ++i)
-            path.lineTo(points[i]);
-        if (path.stroke(dc))
-            return;
-    }
-    dc.DrawLines(n, points);
+    CtNativePath path;
+    path.moveTo(points[0]);
+    for (int i = 1; i < n; ++i)
+        path.lineTo(points[i]);
+    if (!path.stroke(dc))
+        dc.DrawLines(n, points);
 }
 
 namespace {
@@ -158,7 +155,7 @@ void ctDrawLines(wxDC& dc, const std::vector<CtLine>& lines)
     dc.GetLogicalScale(&lx, &ly);
     const int width = std::max(1, pen.IsOk() ? pen.GetWidth() : 1);
     if (lines.size() > 1 && pen.IsOk() && pen.GetStyle() == wxPENSTYLE_SOLID && pen.GetColour().Alpha() == 255 &&
-        ux == 1 && uy == 1 && lx == 1 && ly == 1 && CtNativePath::canPaintOn(dc) && apart(lines, width)) {
+        ux == 1 && uy == 1 && lx == 1 && ly == 1 && apart(lines, width)) {
         CtNativePath path;
         for (const CtLine& l : lines) {
             path.moveTo(wxPoint(l.x1, l.y1));
@@ -210,19 +207,10 @@ bool ctFillWholeSurface(wxDC& dc, const wxColour& colour)
     if (!ctSurfacePixelsOf(dc, px) || dc.GetSize() != wxSize(px.width, px.height))
         return false;
     // Only a clip of the whole surface, or none, lets every pixel be painted.
-    cairo_save(px.cr);
-    cairo_identity_matrix(px.cr);
-    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(px.cr);
-    cairo_restore(px.cr);
-    const bool whole = clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1 &&
-                       clip->rectangles[0].x <= 0 && clip->rectangles[0].y <= 0 &&
-                       clip->rectangles[0].x + clip->rectangles[0].width >= px.width &&
-                       clip->rectangles[0].y + clip->rectangles[0].height >= px.height;
-    cairo_rectangle_list_destroy(clip);
-    if (!whole)
+    std::vector<wxRect> clip;
+    if (!ctClipRectangles(px.cr, clip) || clip.size() != 1 || !clip.front().Contains(wxRect(0, 0, px.width, px.height)))
         return false;
-    // What cairo stores for an opaque colour in such a surface: the unused top byte set.
-    const uint32_t v = 0xFF000000u | uint32_t(colour.Red()) << 16 | uint32_t(colour.Green()) << 8 | colour.Blue();
+    const uint32_t v = ctPixelWord(colour);
     if (px.stride == px.width * 4) {
         fillPixels(reinterpret_cast<uint32_t*>(px.data), size_t(px.width) * px.height, v);
     } else {

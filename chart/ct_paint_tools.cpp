@@ -167,12 +167,6 @@ private:
 
 unsigned gStraightFlushes = 0;
 
-// The word cairo stores for an opaque colour in a pixel of an RGB24 surface.
-uint32_t pixelWord(const wxColour& c)
-{
-    return 0xFF000000u | uint32_t(c.Red()) << 16 | uint32_t(c.Green()) << 8 | c.Blue();
-}
-
 // True for a pen whose outlines and lines cover whole pixels as worked out below.
 bool thinPen(const wxPen& pen)
 {
@@ -397,14 +391,14 @@ bool CtShapeBatch::paintPixels()
     // one-pixel stroke, moved by half a pixel, covers the pixels its path runs along, a line
     // without the pixel of its right or lower end, a rectangle's outline its last column and row.
     for (const Fill& f : fills) {
-        const uint32_t word = pixelWord(f.colour);
+        const uint32_t word = ctPixelWord(f.colour);
         for (const Box& b : f.boxes)
             out.put(b.x + ox, b.y + oy, b.x + b.w + ox, b.y + b.h + oy, word);
         for (const Box& b : f.outlines)
             out.outline(b.x + ox, b.y + oy, b.w, b.h, word);
     }
     if (!strokes.empty()) {
-        const uint32_t word = pixelWord(pen.GetColour());
+        const uint32_t word = ctPixelWord(pen.GetColour());
         for (const Stroke& s : strokes) {
             const Box& b = s.box;
             if (!s.line)

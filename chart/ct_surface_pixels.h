@@ -3,7 +3,10 @@
 
 #include "ct_defs.h"
 
+#include <wx/colour.h>
 #include <wx/gdicmn.h>
+
+#include <cstdint>
 
 #include <vector>
 
@@ -19,6 +22,12 @@ struct CtSurfacePixels {
     unsigned char* data = nullptr;
     int stride = 0, width = 0, height = 0;
 };
+
+/// The word cairo stores for an opaque colour in a pixel of such a surface: the unused top byte set.
+inline std::uint32_t ctPixelWord(const wxColour& c)
+{
+    return 0xFF000000u | std::uint32_t(c.Red()) << 16 | std::uint32_t(c.Green()) << 8 | c.Blue();
+}
 
 /// Fills out with the surface dc paints into and flushes it for reading, when dc paints
 /// through cairo into such a surface (memory DCs of the GTK toolkit do); false otherwise.
