@@ -3,8 +3,9 @@
 // on raw SQLite in the same run. Prints the time per add for every thousand securities and the
 // ratio of the two sides (the goal is at most 1.5). Both sides slow as the file fills, since
 // the file format keeps a table per security: the plug-in's goal is to slow no more than raw
-// SQLite does, its last/first thousand within 1.1x of raw SQLite's. --short: 100 securities
-// in chunks of 10, no goal.
+// SQLite does, its last/first thousand within 1.1x of raw SQLite's. Each add ends in a flush to
+// the disk, and a flush now and then takes many times the usual: the slowing compares the
+// median add of the first and last thousand. --short: 100 securities in chunks of 10, no goal.
 #include "bench_support.h"
 
 #include <sqlite3.h>
@@ -147,6 +148,7 @@ int main(int argc, char** argv)
     CtObjectSmartPtr<CtPriceHistory> history(tvlbench::makeHistory(kBars, 18000));
     bool ok = true;
     std::vector<double> pluginChunks, rawChunks;
+    std::vector<std::vector<double>> pluginAdds, rawAdds; // seconds of each add, by chunk
     {
         PluginSide plugin;
         RawSide raw;
@@ -155,12 +157,16 @@ int main(int argc, char** argv)
         // moments of a shared machine, whose disk flushes vary a lot, and the same size of file.
         pluginChunks.assign(securities / chunk, 0.0);
         rawChunks.assign(securities / chunk, 0.0);
+        pluginAdds.assign(securities / chunk, {});
+        rawAdds.assign(securities / chunk, {});
         for (int i = 0; ok && i < securities; ++i) {
             for (int side = 0; side < 2 && ok; ++side) {
                 const bool pluginTurn = (side == 0) == (i % 2 == 0);
                 const auto start = Clock::now();
                 ok = pluginTurn ? plugin.add(i, *history) : raw.add(i, *history);
-                (pluginTurn ? pluginChunks : rawChunks)[i / chunk] += seconds(start);
+                const double s = seconds(start);
+                (pluginTurn ? pluginChunks : rawChunks)[i / chunk] += s;
+                (pluginTurn ? pluginAdds : rawAdds)[i / chunk].push_back(s);
             }
         }
     }
@@ -173,20 +179,21 @@ int main(int argc, char** argv)
     // Both sides slow as the file fills, since SQLite itself takes longer to create a table the
     // more tables the file has (a price table per security). The difference is what the
     // plug-in adds on top, the name-clash check among it.
-    std::printf("securities  tvldb ms/add   raw ms/add   tvldb-raw ms/add\n");
+    std::printf("securities  tvldb ms/add   raw ms/add   tvldb-raw ms/add   median add: tvldb ms   raw ms\n");
     for (std::size_t c = 0; c < pluginChunks.size(); ++c) {
         pluginTotal += pluginChunks[c];
         rawTotal += rawChunks[c];
-        std::printf("%5d-%5d  %12.3f %12.3f %18.3f\n", int(c) * chunk + 1, int(c + 1) * chunk,
+        std::printf("%5d-%5d  %12.3f %12.3f %18.3f %20.3f %8.3f\n", int(c) * chunk + 1, int(c + 1) * chunk,
                     pluginChunks[c] * 1000 / chunk, rawChunks[c] * 1000 / chunk,
-                    (pluginChunks[c] - rawChunks[c]) * 1000 / chunk);
+                    (pluginChunks[c] - rawChunks[c]) * 1000 / chunk, tvlbench::median(pluginAdds[c]) * 1000,
+                    tvlbench::median(rawAdds[c]) * 1000);
     }
     tvlbench::Goals goals(!shortRun);
-    const double pluginSlowing = pluginChunks.back() / pluginChunks.front();
-    const double rawSlowing = rawChunks.back() / rawChunks.front();
-    std::printf("first chunk: tvldb %.3f ms/add, raw %.3f ms/add; last chunk: tvldb %.3f ms/add, raw %.3f ms/add\n",
-                pluginChunks.front() * 1000 / chunk, rawChunks.front() * 1000 / chunk,
-                pluginChunks.back() * 1000 / chunk, rawChunks.back() * 1000 / chunk);
+    const double pluginFirst = tvlbench::median(pluginAdds.front()), pluginLast = tvlbench::median(pluginAdds.back());
+    const double rawFirst = tvlbench::median(rawAdds.front()), rawLast = tvlbench::median(rawAdds.back());
+    const double pluginSlowing = pluginLast / pluginFirst, rawSlowing = rawLast / rawFirst;
+    std::printf("median add of the first %d: tvldb %.3f ms, raw %.3f ms; of the last %d: tvldb %.3f ms, raw %.3f ms\n",
+                chunk, pluginFirst * 1000, rawFirst * 1000, chunk, pluginLast * 1000, rawLast * 1000);
     std::printf("last/first: tvldb %.2f, raw %.2f, tvldb/raw %.3f (goal <= %.1f: %s)\n", pluginSlowing, rawSlowing,
                 pluginSlowing / rawSlowing, kSlowingGoal, goals.verdict(pluginSlowing / rawSlowing <= kSlowingGoal));
     std::printf("total  tvldb: %.2f s   raw: %.2f s   ratio tvldb/raw: %.3f (goal <= %.1f: %s)\n", pluginTotal,

@@ -42,7 +42,9 @@ namespace {
 
 constexpr int kSymbols = 500, kShortSymbols = 20;
 constexpr int kBars = 2500, kShortBars = 250;
-constexpr int kRounds = 3;
+// The downloads flush each symbol to the disk, whose flushes vary from round to round: five
+// rounds give the median ratio some rounds to spare on either side.
+constexpr int kRounds = 5, kListRounds = 3;
 constexpr double kRatioGoal = 1.5;
 const char* const kCategory = "US.BENCH.STOCK";
 const char* const kTvldb = "com.Corvanta.Tavelor.tvldb";
@@ -452,7 +454,7 @@ int main(int argc, char** argv)
     std::printf("ratio plug-in / direct: %.2f (goal <= %.1f: %s)\n", ratio, kRatioGoal,
                 goals.verdict(ratio <= kRatioGoal));
     std::fflush(stdout);
-    const bool listLoaded = listLoadBenchmark(app, shortRun ? 2000 : kListRows, rounds, goals);
+    const bool listLoaded = listLoadBenchmark(app, shortRun ? 2000 : kListRows, shortRun ? 1 : kListRounds, goals);
     fs::remove_all(home);
     // The program's windows and threads are not torn down: the numbers are what was asked for.
     std::_Exit(listLoaded ? goals.status() : 1);
