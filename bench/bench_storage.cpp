@@ -20,7 +20,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr unsigned kBars = 1000000, kShortBars = 10000;
-constexpr int kRounds = 7;
+// A store runs at one of two speeds from round to round (about 0.35 or 0.6 million bars/s on
+// this machine, for either side): eleven rounds make it unlikely that one side never meets the
+// faster one.
+constexpr int kRounds = 11;
 constexpr int kReadsPerRound = 3;
 constexpr double kStoreGoal = 0.8, kReadGoal = 0.95;
 // A million daily bars from 1971 would run past the years the history database takes: bars
@@ -170,6 +173,10 @@ int main(int argc, char** argv)
         }
         plugin.store = std::max(plugin.store, ps);
         raw.store = std::max(raw.store, rs);
+        // Each round's own rates, so that a miss shows whether one side was slow throughout.
+        if (ok && !shortRun)
+            std::printf("round %d (%s first): store tvldb %9.0f bars/s, raw %9.0f bars/s\n", round,
+                        round % 2 == 0 ? "tvldb" : "raw", ps, rs);
         security.reset();
         sqlite3_close(rawDb);
         fs::remove(pf);

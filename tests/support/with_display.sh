@@ -18,7 +18,14 @@ if ! read -r -t 20 number <"$dir/display"; then
 fi
 DISPLAY=":$number" "$@"
 status=$?
+# A server that does not end on the polite signal within five seconds is killed: the test's
+# verdict is in, and waiting on the server must never hold it up.
 kill "$server" 2>/dev/null
+for _ in $(seq 50); do
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+done
+kill -KILL "$server" 2>/dev/null
 wait "$server" 2>/dev/null
 rm -rf "$dir"
 exit $status
