@@ -8,10 +8,11 @@
 // colour of their own get one fixed colour, so that two runs give the same pixels (a short run
 // saves none).
 // The repaints come in rounds of 60 at each size; a round's time is its median. This machine is
-// shared: a loop that only computes keeps its speed within 2 %, but a paint, which streams a 6 MB
-// bitmap through the caches, runs up to 1.7 times slower for seconds at a time while others load
-// the memory. As the storage and parser benchmarks take their best rounds, the goal is judged on
-// the quietest round; the median of every repaint is printed beside it.
+// shared: a chain of dependent multiplications keeps its speed within 2 %, but a paint, which
+// keeps the processor's units and caches busy, runs up to 1.7 times slower, processor time and
+// all, for seconds at a time while the host's other work competes for them. As the storage and
+// parser benchmarks take their best rounds, the goal is judged on the quietest round; the median
+// of every repaint is printed beside it.
 // Goals: a full repaint within 5.5 ms at both sizes (one frame at 144 Hz with room to spare),
 // ratio at most 1.1 (the median of the rounds' own ratios), opening the large chart under 1 s.
 // --short: 1,000 and 10,000 bars, one repaint each, no goal.
