@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -147,7 +148,6 @@ int main(int argc, char** argv)
     fs::create_directories(dir);
     CtObjectSmartPtr<CtPriceHistory> history(tvlbench::makeHistory(kBars, 18000));
     bool ok = true;
-    std::vector<double> pluginChunks, rawChunks;
     std::vector<std::vector<double>> pluginAdds, rawAdds; // seconds of each add, by chunk
     {
         PluginSide plugin;
@@ -155,8 +155,6 @@ int main(int argc, char** argv)
         ok = plugin.open(provider, dir / "plugin.tvldb") && raw.open(dir / "raw.db");
         // The sides take turns add by add (in alternating order), so that both meet the same
         // moments of a shared machine, whose disk flushes vary a lot, and the same size of file.
-        pluginChunks.assign(securities / chunk, 0.0);
-        rawChunks.assign(securities / chunk, 0.0);
         pluginAdds.assign(securities / chunk, {});
         rawAdds.assign(securities / chunk, {});
         for (int i = 0; ok && i < securities; ++i) {
@@ -164,9 +162,7 @@ int main(int argc, char** argv)
                 const bool pluginTurn = (side == 0) == (i % 2 == 0);
                 const auto start = Clock::now();
                 ok = pluginTurn ? plugin.add(i, *history) : raw.add(i, *history);
-                const double s = seconds(start);
-                (pluginTurn ? pluginChunks : rawChunks)[i / chunk] += s;
-                (pluginTurn ? pluginAdds : rawAdds)[i / chunk].push_back(s);
+                (pluginTurn ? pluginAdds : rawAdds)[i / chunk].push_back(seconds(start));
             }
         }
     }
@@ -180,12 +176,14 @@ int main(int argc, char** argv)
     // more tables the file has (a price table per security). The difference is what the
     // plug-in adds on top, the name-clash check among it.
     std::printf("securities  tvldb ms/add   raw ms/add   tvldb-raw ms/add   median add: tvldb ms   raw ms\n");
-    for (std::size_t c = 0; c < pluginChunks.size(); ++c) {
-        pluginTotal += pluginChunks[c];
-        rawTotal += rawChunks[c];
+    for (std::size_t c = 0; c < pluginAdds.size(); ++c) {
+        const double pluginChunk = std::accumulate(pluginAdds[c].begin(), pluginAdds[c].end(), 0.0);
+        const double rawChunk = std::accumulate(rawAdds[c].begin(), rawAdds[c].end(), 0.0);
+        pluginTotal += pluginChunk;
+        rawTotal += rawChunk;
         std::printf("%5d-%5d  %12.3f %12.3f %18.3f %20.3f %8.3f\n", int(c) * chunk + 1, int(c + 1) * chunk,
-                    pluginChunks[c] * 1000 / chunk, rawChunks[c] * 1000 / chunk,
-                    (pluginChunks[c] - rawChunks[c]) * 1000 / chunk, tvlbench::median(pluginAdds[c]) * 1000,
+                    pluginChunk * 1000 / chunk, rawChunk * 1000 / chunk, (pluginChunk - rawChunk) * 1000 / chunk,
+                    tvlbench::median(pluginAdds[c]) * 1000,
                     tvlbench::median(rawAdds[c]) * 1000);
     }
     tvlbench::Goals goals(!shortRun);

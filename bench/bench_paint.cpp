@@ -202,8 +202,7 @@ int main(int argc, char** argv)
                             "processor time %.2f ms), of it %4.1f %% in the raster AND layer (median), %u bars "
                             "visible (%d px), %u zones\n",
                             sizes[k], charts[k].openMs, ms, repaints, rounds, kRepaintGoalMs,
-                            goals.verdict(ms <= kRepaintGoalMs),
-                            *std::min_element(roundMs[k].begin(), roundMs[k].end()),
+                            goals.verdict(ms <= kRepaintGoalMs), ms,
                             *std::max_element(roundMs[k].begin(), roundMs[k].end()), median(charts[k].repaints),
                             median(charts[k].cpu), 100 * median(charts[k].rasterShares), chart->numVisibleBars(),
                             chart->getCandleWidth(), chart->numZones());
